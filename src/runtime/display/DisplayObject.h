@@ -1,0 +1,111 @@
+// DisplayObject: a node of the retained display tree.
+//
+// Objects are made by their class's `create` factory and owned by `std::shared_ptr`: a container
+// holds its children, a child holds only a weak link to its parent, so an object that has been
+// taken out of the tree lives on exactly as long as something else still holds it. Every object
+// has a name, a transform (x, y, scale, rotation in degrees), alpha, a visibility flag and an
+// optional mask, whose filled area clips this object for drawing and for hit tests.
+//
+// Objects get AddedToStage when they or an ancestor join the stage, and RemovedFromStage just
+// before they or an ancestor leave it.
+#pragma once
+
+#include "runtime/display/Geometry.h"
+#include "runtime/events/EventDispatcher.h"
+
+#include <memory>
+#include <string>
+
+namespace brisalm {
+
+class Container;
+class Stage;
+
+enum class Interactive { No, Yes };
+
+class DisplayObject : public EventDispatcher {
+public:
+    ~DisplayObject() override;
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
+    double rotation() const { return m_rotation; }
+    double alpha() const { return m_alpha; }
+    bool visible() const { return m_visible; }
+    void setX(double v) { m_x = v; }
+    void setY(double v) { m_y = v; }
+    void setScaleX(double v) { m_scaleX = v; }
+    void setScaleY(double v) { m_scaleY = v; }
+    void setRotation(double degrees);
+    void setAlpha(double v) { m_alpha = v; }
+    void setVisible(bool v) { m_visible = v; }
+
+    // The mask is held strongly; an object used as a mask is neither drawn nor hit itself.
+    const std::shared_ptr<DisplayObject>& mask() const { return m_mask; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    bool isMask() const { return m_maskUsers > 0; }
+
+    std::shared_ptr<Container> parent() const { return m_parent.lock(); }
+    // The stage this object is on, or null when it is not on the stage.
+    std::shared_ptr<Stage> stage() const;
+    bool onStage() const { return stage() != nullptr; }
+
+    // This object's transform into its parent's coordinates.
+    Matrix localMatrix() const { return Matrix::compose(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
+    // Its transform into the coordinates of the outermost ancestor (the stage when on stage).
+    Matrix concatenatedMatrix() const;
+    Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+    Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+    // Bounds of the content in the coordinates of `space` (null: this object's own coordinates).
+    // Exact for rectangles and for the control hulls of curves; strokes add half their width.
+    Bounds getBounds(const DisplayObject* space) const;
+    // Bounds measured in the parent's coordinates, that is, with this object's own scale.
+    double width() const;
+    double height() const;
+    // Scales the object so that its width (height) in the parent becomes `v`.
+    void setWidth(double v);
+    void setHeight(double v);
+
+    // The content's bounds under `toSpace`; what getBounds is built on.
+    virtual Bounds contentBounds(const Matrix& toSpace) const = 0;
+    // Whether the content covers `local` (this object's coordinates), ignoring visibility and masks.
+    virtual bool containsLocal(Point local) const = 0;
+    // Whether the object can be the target of a pointer event; shapes and bitmaps cannot, so a
+    // press on them goes to their nearest interactive ancestor.
+    virtual Interactive interactive() const { return Interactive::No; }
+    // The innermost visible object under the stage point `p`, honouring visibility and masks;
+    // null when none.
+    virtual std::shared_ptr<DisplayObject> hitObject(Point p);
+    // Whether the stage point lies on visible content of this object, honouring masks.
+    bool hitTestPoint(Point stagePoint);
+
+    // `shared_from_this()` as the object's own class.
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
+protected:
+    DisplayObject() = default;
+    // True only for the Stage, the root of every tree that is shown.
+    virtual bool isStageRoot() const { return false; }
+    std::shared_ptr<EventDispatcher> propagationParent() const override;
+    bool passesMask(Point stagePoint) const;
+
+private:
+    friend class Container;
+    std::string m_name;
+    double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_alpha = 1;
+    bool m_visible = true;
+    std::shared_ptr<DisplayObject> m_mask;
+    int m_maskUsers = 0;
+    std::weak_ptr<Container> m_parent;
+};
+
+} // namespace brisalm

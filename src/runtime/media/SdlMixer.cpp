@@ -1,0 +1,63 @@
+#include "runtime/media/SdlMixer.h"
+
+#include "runtime/media/SilentMixer.h"
+
+#include <SDL.h>
+#include <cstdio>
+
+namespace brisalm::media {
+
+namespace {
+
+constexpr int outputChannels = 2;
+constexpr Uint16 bufferFrames = 1024;
+
+void audioCallback(void* userdata, Uint8* stream, int length) {
+    const std::size_t frames = static_cast<std::size_t>(length) / (sizeof(float) * outputChannels);
+    static_cast<MixerCore*>(userdata)->mix(reinterpret_cast<float*>(stream), frames);
+}
+
+} // namespace
+
+std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixer> mixer(new SdlMixer());
+    SDL_AudioSpec wanted{};
+    wanted.freq = mixer->m_core.outputRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = outputChannels;
+    wanted.samples = bufferFrames;
+    wanted.callback = audioCallback;
+    wanted.userdata = &mixer->m_core;
+    // No allowed changes: SDL converts to the device's own format, so the callback always gets
+    // exactly what MixerCore writes.
+    SDL_AudioSpec obtained{};
+    mixer->m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (mixer->m_device == 0) {
+        error = SDL_GetError();
+        return nullptr; // the destructor gives the subsystem reference back
+    }
+    SDL_PauseAudioDevice(mixer->m_device, 0);
+    return mixer;
+}
+
+SdlMixer::~SdlMixer() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Mixer> openAudioMixer() {
+    std::string error;
+    if (auto mixer = SdlMixer::open(error)) {
+        return mixer;
+    }
+    std::fprintf(stderr, "brisalm: no audio device (%s), sound is off\n", error.c_str());
+    return std::make_unique<SilentMixer>();
+}
+
+} // namespace brisalm::media

@@ -1,0 +1,95 @@
+#include "runtime/stage/Scheduler.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+
+namespace brisalm {
+
+namespace {
+
+double monotonicMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Scheduler::Scheduler(ClockKind kind) : m_kind(kind), m_origin(kind == ClockKind::Monotonic ? monotonicMs() : 0) {}
+
+double Scheduler::now() const {
+    return m_kind == ClockKind::Virtual ? m_virtualNow : monotonicMs() - m_origin;
+}
+
+TaskId Scheduler::add(double due, double period, std::function<void()> work) {
+    TaskId id = m_nextId++;
+    m_entries.push_back({id, due, period, m_nextOrder++, std::make_shared<std::function<void()>>(std::move(work))});
+    return id;
+}
+
+TaskId Scheduler::every(double periodMs, std::function<void()> work) {
+    assert(periodMs > 0);
+    return add(now() + periodMs, periodMs, std::move(work));
+}
+
+TaskId Scheduler::post(std::function<void()> work) {
+    return add(now(), 0, std::move(work));
+}
+
+void Scheduler::cancel(TaskId id) {
+    std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; });
+}
+
+bool Scheduler::scheduled(TaskId id) const {
+    return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+}
+
+std::vector<Scheduler::Entry>::iterator Scheduler::earliest() {
+    return std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        return a.due < b.due || (a.due == b.due && a.order < b.order);
+    });
+}
+
+std::optional<double> Scheduler::nextDue() const {
+    auto it = const_cast<Scheduler*>(this)->earliest();
+    return it == m_entries.end() ? std::nullopt : std::optional<double>(it->due);
+}
+
+bool Scheduler::runOneDueBy(double limit) {
+    auto it = earliest();
+    // Periods such as 1000 / 30 ms do not add up exactly in floating point; a run due within a
+    // nanosecond of the limit belongs to it.
+    constexpr double epsilon = 1e-6;
+    if (it == m_entries.end() || it->due > limit + epsilon) {
+        return false;
+    }
+    auto work = it->work; // the entry may be cancelled, and the vector changed, while it runs
+    double due = it->due;
+    if (m_kind == ClockKind::Virtual) {
+        m_virtualNow = std::max(m_virtualNow, due);
+    }
+    if (it->period > 0) {
+        double next = due + it->period;
+        it->due = next > now() ? next : now() + it->period;
+        it->order = m_nextOrder++;
+    } else {
+        m_entries.erase(it);
+    }
+    (*work)();
+    return true;
+}
+
+void Scheduler::runDue() {
+    while (runOneDueBy(now())) {
+    }
+}
+
+void Scheduler::advance(double ms) {
+    assert(m_kind == ClockKind::Virtual);
+    double target = m_virtualNow + ms;
+    while (runOneDueBy(target)) {
+    }
+    m_virtualNow = target;
+}
+
+} // namespace brisalm

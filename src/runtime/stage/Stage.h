@@ -1,0 +1,87 @@
+// Stage: the root of the shown display tree, with pointer input routing and frame ticks.
+//
+// Frame ticks come from the scheduler at the frame rate. Each tick: first every playing clip on
+// the stage advances one frame, in display order (a parent before its children, back to front);
+// a clip that comes into being during this pass first advances at the next tick. Then Tick
+// listeners of objects on the stage run, whether their clip plays or rests.
+//
+// Pointer input (one finger): a press goes to the innermost visible interactive object under the
+// pointer, honouring masks, or to the stage itself; a release goes to the object under the pointer
+// then; a tap follows the release at once, in the same input step, only when press and release
+// fell on the same object, still on the stage. All three bubble up to the stage. The press target
+// is held weakly. The stage keeps the pointer's position for per-tick readers.
+//
+// The stage holds the runtime's services for the objects on it: the scheduler (not owned; it
+// outlives the stage), the mixer, the application and what loaders need.
+#pragma once
+
+#include "runtime/display/Container.h"
+#include "runtime/stage/Scheduler.h"
+
+#include <filesystem>
+
+namespace brisalm {
+
+class Application;
+class Button;
+namespace media {
+class Mixer;
+}
+namespace anim {
+class ClassRegistry;
+}
+
+struct StageSettings {
+    double width = 480;
+    double height = 800;
+    double frameRate = 30;
+};
+
+class Stage : public Container {
+public:
+    static std::shared_ptr<Stage> create(Scheduler& scheduler, StageSettings settings = {});
+    ~Stage() override;
+
+    const StageSettings& settings() const { return m_settings; }
+    Scheduler& scheduler() { return m_scheduler; }
+    media::Mixer& mixer() { return *m_mixer; }
+    void setMixer(std::shared_ptr<media::Mixer> mixer);
+    Application& application() { return *m_application; }
+    const std::shared_ptr<anim::ClassRegistry>& registry() const { return m_registry; }
+    void setRegistry(std::shared_ptr<anim::ClassRegistry> registry) { m_registry = std::move(registry); }
+    // The folder of the app's installed files, against which loaders resolve relative paths.
+    const std::filesystem::path& packageFolder() const { return m_packageFolder; }
+    void setPackageFolder(std::filesystem::path folder) { m_packageFolder = std::move(folder); }
+
+    // One frame tick, as the scheduler runs it.
+    void tick();
+    unsigned long tickCount() const { return m_tickCount; }
+
+    void press(Point p);
+    void move(Point p);
+    void release(Point p);
+    Point pointer() const { return m_pointer; }
+    // The object a press at `p` would go to: never null (the stage itself when nothing else).
+    std::shared_ptr<DisplayObject> targetAt(Point p);
+
+protected:
+    Stage(Scheduler& scheduler, StageSettings settings);
+    bool isStageRoot() const override { return true; }
+
+private:
+    void updatePressedButton(Point p);
+
+    Scheduler& m_scheduler;
+    StageSettings m_settings;
+    std::shared_ptr<media::Mixer> m_mixer;
+    std::shared_ptr<Application> m_application;
+    std::shared_ptr<anim::ClassRegistry> m_registry;
+    std::filesystem::path m_packageFolder;
+    TaskId m_tickTask = 0;
+    unsigned long m_tickCount = 0;
+    Point m_pointer;
+    std::weak_ptr<DisplayObject> m_pressTarget;
+    std::weak_ptr<Button> m_pressedButton;
+};
+
+} // namespace brisalm

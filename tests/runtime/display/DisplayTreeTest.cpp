@@ -1,0 +1,138 @@
+#include "runtime/display/Button.h"
+#include "runtime/display/Container.h"
+#include "runtime/display/TextField.h"
+#include "runtime/stage/Stage.h"
+#include "support/Scenes.h"
+
+#include <gtest/gtest.h>
+
+namespace brisalm {
+namespace {
+
+using test::rectShape;
+
+void expectBounds(const Bounds& b, double l, double t, double w, double h) {
+    EXPECT_NEAR(b.left, l, 1e-9);
+    EXPECT_NEAR(b.top, t, 1e-9);
+    EXPECT_NEAR(b.width, w, 1e-9);
+    EXPECT_NEAR(b.height, h, 1e-9);
+}
+
+TEST(Container, AddAtRemoveIndexAndName) {
+    auto box = Container::create();
+    auto a = rectShape(0, 0, 1, 1), b = rectShape(0, 0, 1, 1), c = rectShape(0, 0, 1, 1);
+    a->setName("a");
+    b->setName("b");
+    c->setName("c");
+    box->add(a);
+    box->add(c);
+    box->addAt(b, 1);
+    EXPECT_EQ(box->indexOf(b.get()), 1);
+    EXPECT_EQ(box->childByName("c"), c);
+    EXPECT_EQ(box->childByName("zz"), nullptr);
+    EXPECT_TRUE(box->remove(a));
+    EXPECT_FALSE(box->remove(a));
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(box->childAt(0), b);
+
+    auto other = Container::create();
+    other->add(b); // moves
+    EXPECT_EQ(box->numChildren(), 1u);
+    EXPECT_EQ(b->parent(), other);
+}
+
+TEST(Container, StageEventsReachTheWholeSubtree) {
+    Scheduler scheduler;
+    auto stage = Stage::create(scheduler);
+    auto outer = Container::create(), inner = Container::create();
+    auto leaf = rectShape(0, 0, 1, 1);
+    outer->add(inner);
+    inner->add(leaf);
+    std::vector<std::string> log;
+    leaf->listen(EventType::AddedToStage, [&](Event&) { log.push_back("added"); });
+    leaf->listen(EventType::RemovedFromStage, [&](Event&) { log.push_back(leaf->onStage() ? "removing" : "gone"); });
+    stage->add(outer);
+    EXPECT_TRUE(leaf->onStage());
+    stage->remove(outer);
+    EXPECT_FALSE(leaf->onStage());
+    EXPECT_EQ(log, (std::vector<std::string>{"added", "removing"}));
+}
+
+TEST(Bounds, RectanglesAndCurveHullsUnderTransforms) {
+    auto parent = Container::create();
+    auto shape = Shape::create();
+    shape->graphics().beginFill(0);
+    shape->graphics().drawRect(0, 0, 100, 10);
+    parent->add(shape);
+    shape->setX(200);
+    shape->setY(200);
+    shape->setRotation(270);
+    expectBounds(shape->getBounds(parent.get()), 200, 100, 10, 100);
+    EXPECT_NEAR(shape->width(), 10, 1e-9);
+    EXPECT_NEAR(shape->height(), 100, 1e-9);
+
+    auto curve = Shape::create();
+    curve->graphics().lineStyle(2, 0);
+    curve->graphics().moveTo(0, 0);
+    curve->graphics().curveTo(50, -40, 100, 0); // the control point counts
+    parent->add(curve);
+    curve->setScaleX(2);
+    expectBounds(curve->getBounds(parent.get()), -2, -41, 204, 42);
+}
+
+TEST(Bounds, ContainerUnitesChildrenAndWidthScales) {
+    auto box = Container::create();
+    auto a = rectShape(0, 0, 10, 10), b = rectShape(0, 0, 10, 10);
+    b->setX(30);
+    b->setY(5);
+    box->add(a);
+    box->add(b);
+    expectBounds(box->getBounds(box.get()), 0, 0, 40, 15);
+    box->setWidth(80);
+    EXPECT_DOUBLE_EQ(box->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(box->width(), 80);
+    EXPECT_DOUBLE_EQ(box->height(), 15);
+}
+
+TEST(Bounds, TextFieldIsItsBox) {
+    auto field = TextField::create(200, 40);
+    field->setX(10);
+    auto parent = Container::create();
+    parent->add(field);
+    expectBounds(field->getBounds(parent.get()), 10, 0, 200, 40);
+}
+
+TEST(HitTest, FillsMasksAndVisibility) {
+    Scheduler scheduler;
+    auto stage = Stage::create(scheduler);
+    auto circle = Shape::create();
+    circle->graphics().beginFill(0);
+    circle->graphics().drawCircle(50, 50, 50);
+    stage->add(circle);
+    EXPECT_TRUE(circle->hitTestPoint({50, 50}));
+    EXPECT_FALSE(circle->hitTestPoint({3, 3})); // inside the box, outside the circle
+
+    auto mask = rectShape(0, 0, 50, 100);
+    stage->add(mask);
+    circle->setMask(mask);
+    EXPECT_TRUE(circle->hitTestPoint({40, 50}));
+    EXPECT_FALSE(circle->hitTestPoint({60, 50}));
+    EXPECT_FALSE(mask->hitTestPoint({10, 50})); // a mask is not hit itself
+
+    circle->setMask(nullptr);
+    circle->setVisible(false);
+    EXPECT_FALSE(circle->hitTestPoint({50, 50}));
+}
+
+TEST(HitTest, ButtonIsHitThroughItsHitState) {
+    auto up = rectShape(0, 0, 20, 20);
+    auto hit = rectShape(0, 0, 100, 100);
+    auto button = Button::create(up, nullptr, hit);
+    EXPECT_EQ(button->downState(), up);
+    EXPECT_TRUE(button->containsLocal({90, 90}));
+    EXPECT_FALSE(button->containsLocal({101, 5}));
+    EXPECT_DOUBLE_EQ(button->width(), 20); // measured by what is drawn
+}
+
+} // namespace
+} // namespace brisalm
