@@ -62,7 +62,8 @@ public:
     Point localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
-    // Bounds of the content in the coordinates of `space` (null: this object's own coordinates).
+    // Bounds of the content in the coordinates of `space` (null: those of the outermost ancestor,
+    // which is the stage for an object on the stage).
     // Exact for rectangles and for the control hulls of curves; strokes add half their width.
     Bounds getBounds(const DisplayObject* space) const;
     // Bounds measured in the parent's coordinates, that is, with this object's own scale.

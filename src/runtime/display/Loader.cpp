@@ -39,7 +39,7 @@ void Loader::load(const std::string& relativePath) {
 }
 
 void Loader::loadBytes(Bytes bytes, LoadSettings settings) {
-    begin({"", std::move(bytes), settings});
+    begin({std::nullopt, std::move(bytes), settings});
 }
 
 void Loader::begin(Request request) {
@@ -94,8 +94,8 @@ void Loader::finish(const Request& request, unsigned generation) {
     }
     auto stage = this->stage();
     std::optional<Bytes> fileBytes;
-    if (!request.path.empty()) {
-        fileBytes = readPackageFile(request.path);
+    if (request.path) {
+        fileBytes = readPackageFile(*request.path);
         if (!fileBytes) {
             return;
         }
@@ -106,7 +106,7 @@ void Loader::finish(const Request& request, unsigned generation) {
         m_error = LoadError{LoadFailure::Parse, parsed.error()};
         return;
     }
-    bool bindClasses = !request.path.empty() || request.settings.codeImport == CodeImport::Allowed;
+    bool bindClasses = request.path || request.settings.codeImport == CodeImport::Allowed;
     auto registry = bindClasses && stage ? stage->registry() : nullptr;
     auto library = anim::SymbolLibrary::create(std::move(parsed).document(), registry);
     auto content = library->instantiate(library->document().root);

@@ -54,7 +54,7 @@ protected:
 
 private:
     struct Request {
-        std::string path; // empty for bytes
+        std::optional<std::string> path; // none for bytes
         Bytes bytes;
         LoadSettings settings;
     };

@@ -1,5 +1,5 @@
-// Application: the app's link to the device: activation, device keys, keep-awake, exit and the
-// storage-permission request.
+// Application: the app's link to the device: activation, device keys, keep-awake, exit, the
+// storage-permission request and the system opener for links.
 //
 // Hosts feed it (`activate`, `deactivate`, `keyDown`); the app listens for Activate, Deactivate
 // and KeyDown on it. A KeyDown whose default no listener prevented does the device's default:
@@ -8,6 +8,7 @@
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/platform/SystemOpener.h"
 
 #include <functional>
 #include <string>
@@ -54,7 +55,11 @@ public:
     void requestStoragePermission(const std::string& file);
     const std::vector<std::string>& storagePermissionRequests() const { return m_permissionRequests; }
 
+    // Where the app's links go.
+    SystemOpener& opener() { return m_opener; }
+
 private:
+    SystemOpener m_opener;
     bool m_active = false;
     IdleMode m_idleMode = IdleMode::Normal;
     int m_keepAwakeRequests = 0;

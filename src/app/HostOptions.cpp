@@ -1,0 +1,52 @@
+#include "app/HostOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace brisalm::app {
+
+std::string usage() {
+    return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
+           "               [--device-root DIR] [--ca-file FILE] [--scale N]\n";
+}
+
+ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage) {
+    HostOptions o;
+    o.packageFolder = std::move(defaultPackage);
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            return {std::nullopt, "missing value or unknown option: " + arg};
+        }
+        std::string value = argv[++i];
+        if (arg == "--tour") {
+            o.tour = value;
+        } else if (arg == "--shots") {
+            o.shots = value;
+        } else if (arg == "--package") {
+            o.packageFolder = value;
+        } else if (arg == "--main") {
+            o.mainFile = value;
+        } else if (arg == "--device-root") {
+            o.deviceRoot = value;
+        } else if (arg == "--ca-file") {
+            o.caFile = value;
+        } else if (arg == "--scale") {
+            double scale = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
+            if (ec != std::errc() || end != value.data() + value.size() || !(scale > 0) || !std::isfinite(scale)) {
+                return {std::nullopt, "--scale takes a positive number"};
+            }
+            o.scale = scale;
+        } else {
+            return {std::nullopt, "unknown option: " + arg};
+        }
+    }
+    return {o, ""};
+}
+
+} // namespace brisalm::app

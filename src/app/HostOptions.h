@@ -1,0 +1,30 @@
+// The hosts' command-line options. The app itself reads none of them: they only say where the
+// host finds its files and how it shows the stage.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace brisalm::app {
+
+struct HostOptions {
+    bool headless = false;
+    std::optional<std::string> tour;             // a file, or "-" for standard input
+    std::optional<std::filesystem::path> shots;  // where `shot FILE` writes
+    std::filesystem::path packageFolder;         // default: the build's package folder
+    std::optional<std::filesystem::path> mainFile;
+    std::optional<std::filesystem::path> deviceRoot;
+    std::optional<std::filesystem::path> caFile;
+    std::optional<double> scale; // default: fit the screen
+};
+
+struct ParsedOptions {
+    std::optional<HostOptions> options; // empty on a usage error
+    std::string error;
+};
+
+ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage);
+std::string usage();
+
+} // namespace brisalm::app

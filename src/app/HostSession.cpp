@@ -1,0 +1,50 @@
+#include "app/HostSession.h"
+
+#include "app/ClassBindings.h"
+#include "runtime/anim/Parser.h"
+#include "runtime/anim/SymbolLibrary.h"
+#include "runtime/media/Mixer.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace brisalm::app {
+
+HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_ptr<media::Mixer> mixer)
+    : m_scheduler(clock), m_options(std::move(options)), m_stage(Stage::create(m_scheduler)) {
+    m_stage->setMixer(std::move(mixer));
+    m_stage->setPackageFolder(m_options.packageFolder);
+    m_stage->setRegistry(makeClassRegistry());
+}
+
+HostSession::~HostSession() {
+    // Drop the tree before the scheduler that its timers and loaders use.
+    m_root.reset();
+    m_stage->removeAll();
+}
+
+bool HostSession::start() {
+    auto path = m_options.mainFile.empty() ? m_options.packageFolder / "main.anim" : m_options.mainFile;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        m_error = "cannot read " + path.string();
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = anim::parseAnimation(bytes);
+    if (!parsed.ok()) {
+        m_error = path.string() + ": " + parsed.error().where + ": " + parsed.error().message;
+        return false;
+    }
+    auto library = anim::SymbolLibrary::create(std::move(parsed).document(), m_stage->registry());
+    m_root = std::dynamic_pointer_cast<Clip>(library->instantiate(library->document().root));
+    if (!m_root) {
+        m_error = path.string() + ": the root symbol is not a clip";
+        return false;
+    }
+    m_stage->add(m_root);
+    m_root->start();
+    return true;
+}
+
+} // namespace brisalm::app

@@ -1,0 +1,48 @@
+// HostSession: what both hosts (the window and the headless driver) set up the same way: the
+// scheduler, the stage with its services, and the root timeline loaded from the main animation
+// file of the package.
+#pragma once
+
+#include "runtime/anim/ClassRegistry.h"
+#include "runtime/display/Clip.h"
+#include "runtime/stage/Scheduler.h"
+#include "runtime/stage/Stage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace brisalm::app {
+
+struct SessionOptions {
+    std::filesystem::path packageFolder; // the app's installed files
+    std::filesystem::path mainFile;      // empty: packageFolder / "main.anim"
+};
+
+class HostSession {
+public:
+    HostSession(ClockKind clock, SessionOptions options, std::shared_ptr<media::Mixer> mixer);
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+    ~HostSession();
+
+    // Reads and parses the main file and starts its root on the stage; false, with `error()`
+    // telling why, when the file cannot be used.
+    bool start();
+    const std::string& error() const { return m_error; }
+
+    Scheduler& scheduler() { return m_scheduler; }
+    Stage& stage() { return *m_stage; }
+    const std::shared_ptr<Stage>& stagePtr() const { return m_stage; }
+    // The root timeline, null before `start` succeeded.
+    const std::shared_ptr<Clip>& root() const { return m_root; }
+
+private:
+    Scheduler m_scheduler;
+    SessionOptions m_options;
+    std::shared_ptr<Stage> m_stage;
+    std::shared_ptr<Clip> m_root;
+    std::string m_error;
+};
+
+} // namespace brisalm::app

@@ -1,0 +1,311 @@
+#include "app/WindowHost.h"
+
+#include "runtime/media/Mixer.h"
+#include "runtime/media/SdlMixer.h"
+#include "runtime/platform/Application.h"
+#include "runtime/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace brisalm::app {
+
+namespace {
+
+constexpr double largestScale = 8;
+
+struct SdlDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+template <class T> using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// A reference on SDL's video subsystem, given back when the host goes.
+struct VideoSubsystem {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    VideoSubsystem() = default;
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    ~VideoSubsystem() {
+        if (ok) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+};
+
+double chooseScale(std::optional<double> asked, double stageWidth, double stageHeight) {
+    if (asked) {
+        return std::min(*asked, largestScale);
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        return 1;
+    }
+    return fitScale(stageWidth, stageHeight, usable.w, usable.h);
+}
+
+int windowSize(double stageSize, double scale) {
+    return std::max(1, static_cast<int>(std::lround(stageSize * scale)));
+}
+
+// Any renderer with vsync first when asked; a window system without vsync (Xvfb) or without an
+// accelerated renderer still gets a picture.
+SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync) {
+    if (vsync == VSync::On) {
+        if (auto* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
+            return r;
+        }
+    }
+    if (auto* r = SDL_CreateRenderer(window, -1, 0)) {
+        return r;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The device key for a key going down: the back key is Escape, Backspace or the back key of a
+// keyboard that has one; printable keys carry their character.
+std::pair<Key, char32_t> deviceKey(const SDL_Keysym& keysym) {
+    switch (keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK:
+        return {Key::Back, 0};
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+        return {Key::Menu, 0};
+    default:
+        break;
+    }
+    // SDL gives printable keys the code of their unshifted character in the current layout.
+    SDL_Keycode sym = keysym.sym;
+    if (sym < 0x20 || sym == SDLK_DELETE || (sym & SDLK_SCANCODE_MASK) != 0) {
+        return {Key::Other, 0};
+    }
+    bool upper = ((keysym.mod & KMOD_SHIFT) != 0) != ((keysym.mod & KMOD_CAPS) != 0);
+    if (upper && sym >= 'a' && sym <= 'z') {
+        sym -= 'a' - 'A';
+    }
+    return {Key::Character, static_cast<char32_t>(sym)};
+}
+
+// Milliseconds to wait for input before the scheduler's next work is due, rounded up so that the
+// loop never wakes early and spins; -1 when nothing is scheduled.
+int waitMs(const Scheduler& scheduler) {
+    auto due = scheduler.nextDue();
+    if (!due) {
+        return -1;
+    }
+    double ms = std::ceil(*due - scheduler.now());
+    return ms <= 0 ? 0 : static_cast<int>(std::min(ms, static_cast<double>(INT_MAX)));
+}
+
+// Runs the work that is due; whether there was any.
+bool runDue(Scheduler& scheduler) {
+    auto due = scheduler.nextDue();
+    if (!due || *due > scheduler.now()) {
+        return false;
+    }
+    scheduler.runDue();
+    return true;
+}
+
+} // namespace
+
+double fitScale(double stageWidth, double stageHeight, int usableWidth, int usableHeight) {
+    constexpr double step = 4; // quarter steps
+    double fits = std::min(usableWidth / stageWidth, usableHeight / stageHeight);
+    return std::clamp(std::floor(fits * step) / step, 0.5, 4.0);
+}
+
+struct WindowHost::Sdl {
+    VideoSubsystem video;
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    SdlPtr<SDL_Texture> texture;
+    std::unique_ptr<Renderer> stageRenderer;
+    bool fingerDown = false;
+    IdleMode shownIdleMode = IdleMode::Normal;
+
+    // Feeds one event to the stage or the application; whether it may have changed the picture.
+    bool handle(const SDL_Event& e, Stage& stage, double scale);
+    bool handleWindowEvent(const SDL_WindowEvent& e, Application& application);
+    void followIdleMode(IdleMode mode);
+};
+
+bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage, double scale) {
+    auto at = [scale](int x, int y) { return Point{x / scale, y / scale}; };
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) {
+            return false;
+        }
+        fingerDown = true;
+        stage.press(at(e.button.x, e.button.y));
+        return true;
+    case SDL_MOUSEMOTION:
+        if (!fingerDown) {
+            return false;
+        }
+        stage.move(at(e.motion.x, e.motion.y));
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT || !fingerDown) {
+            return false;
+        }
+        fingerDown = false;
+        stage.release(at(e.button.x, e.button.y));
+        return true;
+    case SDL_KEYDOWN: {
+        auto [key, character] = deviceKey(e.key.keysym);
+        stage.application().keyDown(key, character);
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        return handleWindowEvent(e.window, stage.application());
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        return true;
+    case SDL_QUIT:
+        stage.application().exit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& application) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!application.active()) {
+            application.activate();
+        }
+        return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (application.active()) {
+            application.deactivate();
+        }
+        return true;
+    case SDL_WINDOWEVENT_EXPOSED:
+        return true;
+    case SDL_WINDOWEVENT_CLOSE:
+        application.exit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void WindowHost::Sdl::followIdleMode(IdleMode mode) {
+    if (mode == shownIdleMode) {
+        return;
+    }
+    shownIdleMode = mode;
+    mode == IdleMode::KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional<double> scale, VSync vsync,
+                                             std::string& error) {
+    auto sdl = std::make_unique<Sdl>();
+    if (!sdl->video.ok) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    const StageSettings& settings = session.stage().settings();
+    double chosen = chooseScale(scale, settings.width, settings.height);
+    sdl->window.reset(SDL_CreateWindow("Brisalm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       windowSize(settings.width, chosen), windowSize(settings.height, chosen),
+                                       SDL_WINDOW_SHOWN));
+    if (sdl->window) {
+        sdl->renderer.reset(createRenderer(sdl->window.get(), vsync));
+    }
+    if (sdl->renderer) {
+        sdl->stageRenderer = std::make_unique<Renderer>(settings.width, settings.height, chosen);
+        sdl->texture.reset(SDL_CreateTexture(sdl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, sdl->stageRenderer->pixelWidth(),
+                                             sdl->stageRenderer->pixelHeight()));
+    }
+    if (!sdl->texture) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL keeps the screen saver off by default; the app asks for that itself (keep-awake).
+    SDL_EnableScreenSaver();
+    return std::unique_ptr<WindowHost>(new WindowHost(session, chosen, std::move(sdl)));
+}
+
+WindowHost::WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> sdl)
+    : m_session(session), m_scale(scale), m_sdl(std::move(sdl)) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::present() {
+    auto& renderer = *m_sdl->stageRenderer;
+    renderer.render(m_session.stage());
+    SDL_UpdateTexture(m_sdl->texture.get(), nullptr, renderer.pixels(), renderer.stride());
+    SDL_RenderCopy(m_sdl->renderer.get(), m_sdl->texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(m_sdl->renderer.get());
+}
+
+void WindowHost::run() {
+    Stage& stage = m_session.stage();
+    Application& application = stage.application();
+    Scheduler& scheduler = m_session.scheduler();
+    if ((SDL_GetWindowFlags(m_sdl->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 && !application.active()) {
+        application.activate();
+    }
+    bool draw = true;
+    while (!application.exited()) {
+        if (draw) {
+            present();
+        }
+        draw = false;
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, waitMs(scheduler)) != 0) {
+            do {
+                draw = m_sdl->handle(e, stage, m_scale) || draw;
+            } while (!application.exited() && SDL_PollEvent(&e) != 0);
+        }
+        if (application.exited()) {
+            break;
+        }
+        draw = runDue(scheduler) || draw;
+        m_sdl->followIdleMode(application.idleMode());
+    }
+}
+
+int runWindow(const HostOptions& options) {
+    // Video first, so that a machine without a display hears only about that.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "brisalm: no display (" << SDL_GetError() << "); use --headless\n";
+        SDL_Quit();
+        return 3;
+    }
+    int code = 0;
+    {
+        HostSession session(ClockKind::Monotonic, {options.packageFolder, options.mainFile.value_or("")},
+                            media::openAudioMixer());
+        session.stage().application().opener().setMode(SystemOpener::Mode::Launch);
+        std::string error;
+        std::unique_ptr<WindowHost> host;
+        if (!session.start()) {
+            std::cerr << "brisalm: " << session.error() << '\n';
+            code = 1;
+        } else if (!(host = WindowHost::open(session, options.scale, VSync::On, error))) {
+            std::cerr << "brisalm: no display (" << error << "); use --headless\n";
+            code = 3;
+        } else {
+            host->run();
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace brisalm::app

@@ -1,0 +1,57 @@
+// WindowHost: the brisalm program's desktop window. It shows the stage of a HostSession, turns the
+// mouse into the finger, the keyboard into device keys and window focus into activate and
+// deactivate, and runs the session's scheduler on the system's monotonic clock.
+//
+// The loop sleeps in the window system until the scheduler's next due time or until input comes,
+// so an idle app costs no more than its own ticks and timers. It draws only after work ran or
+// input arrived, and ends when the application exits (the back key's default, the window being
+// closed, or the app asking). The host owns its SDL window, renderer and texture and the renderer
+// of the stage; the session, which it only borrows, must outlive it. SDL stays out of this header.
+#pragma once
+
+#include "app/HostOptions.h"
+#include "app/HostSession.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brisalm::app {
+
+enum class VSync { On, Off };
+
+// The largest scale in quarter steps, from 0.5 to 4, at which a stage of the given size fits in
+// the usable area of a display (0.5 when even that does not fit).
+double fitScale(double stageWidth, double stageHeight, int usableWidth, int usableHeight);
+
+class WindowHost {
+public:
+    // Opens the window ("Brisalm", the stage size times `scale`, or the scale that fits the
+    // display when none is given). Null, with `error` holding SDL's reason, when there is no
+    // display or the window cannot be made.
+    static std::unique_ptr<WindowHost> open(HostSession& session, std::optional<double> scale, VSync vsync,
+                                            std::string& error);
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+    ~WindowHost();
+
+    // Runs the loop until the application exits.
+    void run();
+    // Draws the stage, uploads it to the window's texture and presents it: one shown frame.
+    void present();
+    double scale() const { return m_scale; }
+
+private:
+    struct Sdl;
+    WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> sdl);
+
+    HostSession& m_session;
+    double m_scale;
+    std::unique_ptr<Sdl> m_sdl;
+};
+
+// The window host as the brisalm program runs it: 0 when the app exited, 1 when the session could
+// not start, 3 when there is no display (the caller may fall back to --headless).
+int runWindow(const HostOptions& options);
+
+} // namespace brisalm::app
