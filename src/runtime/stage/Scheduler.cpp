@@ -44,25 +44,27 @@ bool Scheduler::scheduled(TaskId id) const {
     return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-std::vector<Scheduler::Entry>::iterator Scheduler::earliest() {
-    return std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+std::size_t Scheduler::earliest() const {
+    auto it = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
         return a.due < b.due || (a.due == b.due && a.order < b.order);
     });
+    return static_cast<std::size_t>(it - m_entries.begin());
 }
 
 std::optional<double> Scheduler::nextDue() const {
-    auto it = const_cast<Scheduler*>(this)->earliest();
-    return it == m_entries.end() ? std::nullopt : std::optional<double>(it->due);
+    std::size_t i = earliest();
+    return i == m_entries.size() ? std::nullopt : std::optional<double>(m_entries[i].due);
 }
 
 bool Scheduler::runOneDueBy(double limit) {
-    auto it = earliest();
+    std::size_t index = earliest();
     // Periods such as 1000 / 30 ms do not add up exactly in floating point; a run due within a
     // nanosecond of the limit belongs to it.
     constexpr double epsilon = 1e-6;
-    if (it == m_entries.end() || it->due > limit + epsilon) {
+    if (index == m_entries.size() || m_entries[index].due > limit + epsilon) {
         return false;
     }
+    auto it = m_entries.begin() + static_cast<std::ptrdiff_t>(index);
     auto work = it->work; // the entry may be cancelled, and the vector changed, while it runs
     double due = it->due;
     if (m_kind == ClockKind::Virtual) {

@@ -50,7 +50,8 @@ private:
         std::uint64_t order;
         std::shared_ptr<std::function<void()>> work;
     };
-    std::vector<Entry>::iterator earliest();
+    // Index of the earliest entry; entries.size() when there is none.
+    std::size_t earliest() const;
     bool runOneDueBy(double limit);
     TaskId add(double due, double period, std::function<void()> work);
 
