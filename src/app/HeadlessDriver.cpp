@@ -3,6 +3,7 @@
 #include "app/Screenshot.h"
 
 #include "runtime/display/TextField.h"
+#include "shell/RootTimeline.h"
 
 #include <nlohmann/json.hpp>
 
@@ -112,7 +113,11 @@ Point HeadlessDriver::centreOf(const DisplayObject& object) {
 }
 
 std::optional<std::vector<int>> HeadlessDriver::backHistory() const {
-    return m_backHistory ? m_backHistory() : std::nullopt;
+    auto root = std::dynamic_pointer_cast<shell::RootTimeline>(m_session.root());
+    if (!root || !root->back()) {
+        return std::nullopt;
+    }
+    return root->back()->frames();
 }
 
 std::string HeadlessDriver::dump() {

@@ -11,7 +11,6 @@
 #include "runtime/media/SilentMixer.h"
 #include "runtime/platform/Application.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,10 +51,7 @@ public:
     Stage& stage() { return m_session.stage(); }
     media::SilentMixer& mixer() { return *m_mixer; }
     Application& application() { return m_session.stage().application(); }
-    // The app's back history, when the app offers it to inspection.
-    void setBackHistorySource(std::function<std::optional<std::vector<int>>()> source) {
-        m_backHistory = std::move(source);
-    }
+    // The root timeline's back history; none before the main screen, or for another root.
     std::optional<std::vector<int>> backHistory() const;
 
     // One JSON line: frame, label, back, volume, stopAll, links, permissions, keepAwake, exited.
@@ -66,7 +62,6 @@ public:
 private:
     std::shared_ptr<media::SilentMixer> m_mixer;
     HostSession m_session;
-    std::function<std::optional<std::vector<int>>()> m_backHistory;
 };
 
 } // namespace brisalm::app

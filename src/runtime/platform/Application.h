@@ -55,6 +55,9 @@ public:
     void requestStoragePermission(const std::string& file);
     const std::vector<std::string>& storagePermissionRequests() const { return m_permissionRequests; }
 
+    // The app's private storage folder, as a device path ending in '/'.
+    static std::string privateStorageFolder() { return "/data/data/brisalm/files/"; }
+
     // Where the app's links go.
     SystemOpener& opener() { return m_opener; }
 

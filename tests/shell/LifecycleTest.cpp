@@ -1,0 +1,77 @@
+#include "ShellFixture.h"
+
+namespace brisalm::shell::test {
+namespace {
+
+TEST_F(ShellTest, BackKeyDuringTheIntroEndsTheApp) {
+    driver.tick(10);
+    driver.key(Key::Back);
+    EXPECT_TRUE(driver.application().exited());
+}
+
+TEST_F(ShellTest, AfterTheMainScreenEveryKeyOpensTheDialogAndIsSwallowed) {
+    toMainScreen();
+    tap("abc");
+    for (Key key : {Key::Back, Key::Menu, Key::Character, Key::Back}) {
+        driver.key(key, U'x');
+        EXPECT_FALSE(driver.application().exited());
+        EXPECT_EQ(clip("messageExit")->currentFrame(), 2);
+    }
+    EXPECT_EQ(frame(), 3);
+    tap("messageExit.closeApp");
+    EXPECT_EQ(clip("messageExit")->currentFrame(), 1);
+    EXPECT_FALSE(driver.application().exited());
+}
+
+TEST_F(ShellTest, ExitDialogButtons) {
+    toMainScreen();
+    for (const char* close : {"noExit", "closeApp", "CE"}) {
+        tap("exitApp");
+        ASSERT_EQ(clip("messageExit")->currentFrame(), 2);
+        driver.key(Key::Menu); // already open: stays open
+        if (std::string(close) == "CE") {
+            driver.tap({20, 780}); // the backdrop, outside the dialog's card
+        } else {
+            tap(std::string("messageExit.") + close);
+        }
+        EXPECT_EQ(clip("messageExit")->currentFrame(), 1) << close;
+    }
+    tap("exitApp");
+    auto stops = stopAlls();
+    tap("messageExit.yesExit");
+    EXPECT_TRUE(driver.application().exited());
+    EXPECT_EQ(stopAlls(), stops + 1);
+}
+
+TEST_F(ShellTest, EveryTapFromTheMainScreenOnRequestsStoragePermission) {
+    const auto& requests = driver.application().storagePermissionRequests();
+    driver.tap({5, 795});
+    driver.tick(20);
+    driver.tap({5, 795});
+    EXPECT_TRUE(requests.empty());
+    toMainScreen();
+    driver.tap({5, 795}); // empty space
+    tap("abc");           // a control
+    tap("backk");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests.front(), "/data/data/brisalm/files/somefile.txt");
+}
+
+TEST_F(ShellTest, KeepAwakeOnActivationAfterTheFirstMainScreenEntry) {
+    driver.activate();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal);
+    toMainScreen();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal);
+    driver.deactivate();
+    driver.activate();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::KeepAwake);
+    driver.deactivate();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::KeepAwake);
+    tap("abc");
+    tap("home"); // the set-up runs again; the registration is still one
+    driver.activate();
+    EXPECT_EQ(driver.application().keepAwakeRequests(), 2);
+}
+
+} // namespace
+} // namespace brisalm::shell::test
