@@ -1,0 +1,37 @@
+// TextLayoutCache: the Pango layout of each text field, built at its first drawing and built again
+// only when the field's `revision()` changes.
+//
+// Keyed by the field's identity without holding it; `evictDead` drops the layouts of fields that
+// have gone. A layout places the text in the field's box: the font from the format (family, size
+// in pixels, bold), wrapping at the box width when the field wraps, the alignment, and the base
+// direction (forced, or for Auto found from the text's first strong character). Alignment is
+// always physical: Left is the box's left edge also for right-to-left text. Private to the
+// renderer.
+#pragma once
+
+#include "runtime/display/TextField.h"
+#include "runtime/render/CairoHandles.h"
+
+#include <map>
+#include <memory>
+
+namespace brisalm::render {
+
+class TextLayoutCache {
+public:
+    // The layout of the field as it is now (owned by the cache), or null when there is nothing to
+    // lay out: no text, or a box or font size that cannot be drawn.
+    PangoLayout* find(cairo_t* cr, const TextField& field);
+    void evictDead();
+
+private:
+    struct Entry {
+        unsigned revision;
+        LayoutPtr layout;
+    };
+    std::map<std::weak_ptr<const EventDispatcher>, Entry, std::owner_less<>> m_layouts;
+    // The layout of a field that no shared_ptr owns, which therefore cannot be a key.
+    LayoutPtr m_unowned;
+};
+
+} // namespace brisalm::render
