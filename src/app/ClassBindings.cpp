@@ -1,5 +1,8 @@
 #include "app/ClassBindings.h"
 
+#include "index/CharacterEntry.h"
+#include "pages/Pane.h"
+#include "pages/PaneToggle.h"
 #include "shell/ContactPanel.h"
 #include "shell/EndOfPlayClip.h"
 #include "shell/ExitDialog.h"
@@ -21,6 +24,21 @@ std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
     registry->add("SideMenu", [](const ClassParam&) { return shell::SideMenu::create(); });
     registry->add("ContactPanel", [](const ClassParam&) { return shell::ContactPanel::create(); });
     registry->add("SoundToggle", [](const ClassParam&) { return shell::SoundToggle::create(); });
+    registry->add("CharacterEntry", [](const ClassParam& n) {
+        return index::CharacterEntry::create(static_cast<int>(anim::paramNumber(n)));
+    });
+    registry->add("ImagePane", [](const ClassParam& n) {
+        return pages::ImagePane::create(static_cast<int>(anim::paramNumber(n)));
+    });
+    registry->add("TextPane", [](const ClassParam& n) {
+        return pages::TextPane::create(static_cast<int>(anim::paramNumber(n)));
+    });
+    registry->add("PaneToggle", [](const ClassParam&) { return pages::PaneToggle::create(); });
+    // The scripted clips of the picture files.
+    registry->add("PictureAdvanceClip",
+                  [](const ClassParam&) { return shell::EndOfPlayClip::create(120, shell::EndMove::ToNextFrame); });
+    registry->add("PictureResetClip",
+                  [](const ClassParam&) { return shell::EndOfPlayClip::create(10, shell::EndMove::ToFirstFrame); });
     return registry;
 }
 
