@@ -35,10 +35,12 @@ std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
     });
     registry->add("PaneToggle", [](const ClassParam&) { return pages::PaneToggle::create(); });
     // The scripted clips of the picture files.
-    registry->add("PictureAdvanceClip",
-                  [](const ClassParam&) { return shell::EndOfPlayClip::create(120, shell::EndMove::ToNextFrame); });
-    registry->add("PictureResetClip",
-                  [](const ClassParam&) { return shell::EndOfPlayClip::create(10, shell::EndMove::ToFirstFrame); });
+    registry->add("PictureAdvanceClip", [](const ClassParam&) {
+        return shell::EndOfPlayClip::create(120, shell::EndMove::ToNextFrame);
+    });
+    registry->add("PictureResetClip", [](const ClassParam&) {
+        return shell::EndOfPlayClip::create(10, shell::EndMove::ToFirstFrame);
+    });
     return registry;
 }
 

@@ -1,19 +1,18 @@
 #include "app/HeadlessDriver.h"
 
 #include "app/Screenshot.h"
-
 #include "runtime/display/TextField.h"
 #include "shell/RootTimeline.h"
 
 #include <nlohmann/json.hpp>
-
 #include <sstream>
 
 namespace brisalm::app {
 
 namespace {
 
-std::shared_ptr<DisplayObject> findBelow(const std::shared_ptr<DisplayObject>& from, const std::string& name) {
+std::shared_ptr<DisplayObject> findBelow(const std::shared_ptr<DisplayObject>& from,
+                                         const std::string& name) {
     auto container = std::dynamic_pointer_cast<Container>(from);
     if (!container) {
         return nullptr;
@@ -32,7 +31,8 @@ std::shared_ptr<DisplayObject> findBelow(const std::shared_ptr<DisplayObject>& f
 } // namespace
 
 HeadlessDriver::HeadlessDriver(SessionOptions options)
-    : m_mixer(std::make_shared<media::SilentMixer>()), m_session(ClockKind::Virtual, std::move(options), m_mixer) {}
+    : m_mixer(std::make_shared<media::SilentMixer>()),
+      m_session(ClockKind::Virtual, std::move(options), m_mixer) {}
 
 void HeadlessDriver::tick(int n) {
     for (int i = 0; i < n; ++i) {

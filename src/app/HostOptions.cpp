@@ -38,7 +38,8 @@ ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesyst
         } else if (arg == "--scale") {
             double scale = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
-            if (ec != std::errc() || end != value.data() + value.size() || !(scale > 0) || !std::isfinite(scale)) {
+            if (ec != std::errc() || end != value.data() + value.size() || !(scale > 0) ||
+                !std::isfinite(scale)) {
                 return {std::nullopt, "--scale takes a positive number"};
             }
             o.scale = scale;

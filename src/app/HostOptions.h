@@ -10,9 +10,9 @@ namespace brisalm::app {
 
 struct HostOptions {
     bool headless = false;
-    std::optional<std::string> tour;             // a file, or "-" for standard input
-    std::optional<std::filesystem::path> shots;  // where `shot FILE` writes
-    std::filesystem::path packageFolder;         // default: the build's package folder
+    std::optional<std::string> tour;            // a file, or "-" for standard input
+    std::optional<std::filesystem::path> shots; // where `shot FILE` writes
+    std::filesystem::path packageFolder;        // default: the build's package folder
     std::optional<std::filesystem::path> mainFile;
     std::optional<std::filesystem::path> deviceRoot;
     std::optional<std::filesystem::path> caFile;

@@ -45,12 +45,26 @@ void ContactPanel::openLink(const char* address) {
     }
 }
 
-void ContactPanel::urlFun(PointerEvent&) { openLink(links::address); }
-void ContactPanel::tele1MakeCall(PointerEvent&) { openLink(links::tele1); }
-void ContactPanel::tele2MakeCall(PointerEvent&) { openLink(links::tele2); }
-void ContactPanel::tele3MakeCall(PointerEvent&) { openLink(links::tele3); }
-void ContactPanel::faxMakeCall(PointerEvent&) { openLink(links::fax); }
-void ContactPanel::SendMail1(PointerEvent&) { openLink(links::mail1); }
-void ContactPanel::weburlFun(PointerEvent&) { openLink(links::web); }
+void ContactPanel::urlFun(PointerEvent&) {
+    openLink(links::address);
+}
+void ContactPanel::tele1MakeCall(PointerEvent&) {
+    openLink(links::tele1);
+}
+void ContactPanel::tele2MakeCall(PointerEvent&) {
+    openLink(links::tele2);
+}
+void ContactPanel::tele3MakeCall(PointerEvent&) {
+    openLink(links::tele3);
+}
+void ContactPanel::faxMakeCall(PointerEvent&) {
+    openLink(links::fax);
+}
+void ContactPanel::SendMail1(PointerEvent&) {
+    openLink(links::mail1);
+}
+void ContactPanel::weburlFun(PointerEvent&) {
+    openLink(links::web);
+}
 
 } // namespace brisalm::shell

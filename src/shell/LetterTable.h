@@ -14,14 +14,14 @@ struct Letter {
 };
 
 inline constexpr std::array<Letter, 24> letterTable{{
-    {"alef_btn", "alef", "ا"},   {"baa_btn", "baa", "ب"},     {"taa_btn", "taa", "ت"},
-    {"thaa_btn", "thaa", "ث"},   {"geem_btn", "geem", "ج"},   {"khaa_btn", "khaa", "خ"},
-    {"daal_btn", "daal", "د"},   {"raa_btn", "raa", "ر"},     {"zeen_btn", "zeen", "ز"},
-    {"seen_btn", "seen", "س"},   {"sheen_btn", "sheen", "ش"}, {"saad_btn", "saad", "ص"},
-    {"ttaa_btn", "ttaa", "ط"},   {"aeen_btn", "aeen", "ع"},   {"gheen_btn", "gheen", "غ"},
-    {"faa_btn", "faa", "ف"},     {"kaaf_btn", "kaaf", "ق"},   {"caaf_btn", "caaf", "ك"},
-    {"laam_btn", "laam", "ل"},   {"meem_btn", "meem", "م"},   {"noon_btn", "noon", "ن"},
-    {"haa_btn", "haa", "ه"},     {"wawo_btn", "wawo", "و"},   {"yaa_btn", "yaa", "ي"},
+    {"alef_btn", "alef", "ا"}, {"baa_btn", "baa", "ب"},     {"taa_btn", "taa", "ت"},
+    {"thaa_btn", "thaa", "ث"}, {"geem_btn", "geem", "ج"},   {"khaa_btn", "khaa", "خ"},
+    {"daal_btn", "daal", "د"}, {"raa_btn", "raa", "ر"},     {"zeen_btn", "zeen", "ز"},
+    {"seen_btn", "seen", "س"}, {"sheen_btn", "sheen", "ش"}, {"saad_btn", "saad", "ص"},
+    {"ttaa_btn", "ttaa", "ط"}, {"aeen_btn", "aeen", "ع"},   {"gheen_btn", "gheen", "غ"},
+    {"faa_btn", "faa", "ف"},   {"kaaf_btn", "kaaf", "ق"},   {"caaf_btn", "caaf", "ك"},
+    {"laam_btn", "laam", "ل"}, {"meem_btn", "meem", "م"},   {"noon_btn", "noon", "ن"},
+    {"haa_btn", "haa", "ه"},   {"wawo_btn", "wawo", "و"},   {"yaa_btn", "yaa", "ي"},
 }};
 
 } // namespace brisalm::shell

@@ -22,12 +22,12 @@ constexpr const char* kPermissionFile = "somefile.txt";
 
 // The letter handlers in the order of the letter table.
 constexpr std::array<void (RootTimeline::*)(PointerEvent&), 24> letterHandlers{
-    &RootTimeline::funAlef,  &RootTimeline::funBaa,   &RootTimeline::funTaa,  &RootTimeline::funThaa,
-    &RootTimeline::funGeem,  &RootTimeline::funKhaa,  &RootTimeline::funDaal, &RootTimeline::funRaa,
-    &RootTimeline::funZeen,  &RootTimeline::funSeen,  &RootTimeline::funSheen, &RootTimeline::funSaad,
-    &RootTimeline::funTtaa,  &RootTimeline::funAeen,  &RootTimeline::funGheen, &RootTimeline::funFaa,
-    &RootTimeline::funKaaf,  &RootTimeline::funCaaf,  &RootTimeline::funLaam, &RootTimeline::funMeem,
-    &RootTimeline::funNoon,  &RootTimeline::funHaa,   &RootTimeline::funWawo, &RootTimeline::funYaa,
+    &RootTimeline::funAlef, &RootTimeline::funBaa,  &RootTimeline::funTaa,   &RootTimeline::funThaa,
+    &RootTimeline::funGeem, &RootTimeline::funKhaa, &RootTimeline::funDaal,  &RootTimeline::funRaa,
+    &RootTimeline::funZeen, &RootTimeline::funSeen, &RootTimeline::funSheen, &RootTimeline::funSaad,
+    &RootTimeline::funTtaa, &RootTimeline::funAeen, &RootTimeline::funGheen, &RootTimeline::funFaa,
+    &RootTimeline::funKaaf, &RootTimeline::funCaaf, &RootTimeline::funLaam,  &RootTimeline::funMeem,
+    &RootTimeline::funNoon, &RootTimeline::funHaa,  &RootTimeline::funWawo,  &RootTimeline::funYaa,
 };
 
 } // namespace
@@ -171,30 +171,78 @@ void RootTimeline::goToLetter(std::size_t index) {
     gotoAndStop(std::string(letterTable[index].label));
 }
 
-void RootTimeline::funAlef(PointerEvent&) { goToLetter(0); }
-void RootTimeline::funBaa(PointerEvent&) { goToLetter(1); }
-void RootTimeline::funTaa(PointerEvent&) { goToLetter(2); }
-void RootTimeline::funThaa(PointerEvent&) { goToLetter(3); }
-void RootTimeline::funGeem(PointerEvent&) { goToLetter(4); }
-void RootTimeline::funKhaa(PointerEvent&) { goToLetter(5); }
-void RootTimeline::funDaal(PointerEvent&) { goToLetter(6); }
-void RootTimeline::funRaa(PointerEvent&) { goToLetter(7); }
-void RootTimeline::funZeen(PointerEvent&) { goToLetter(8); }
-void RootTimeline::funSeen(PointerEvent&) { goToLetter(9); }
-void RootTimeline::funSheen(PointerEvent&) { goToLetter(10); }
-void RootTimeline::funSaad(PointerEvent&) { goToLetter(11); }
-void RootTimeline::funTtaa(PointerEvent&) { goToLetter(12); }
-void RootTimeline::funAeen(PointerEvent&) { goToLetter(13); }
-void RootTimeline::funGheen(PointerEvent&) { goToLetter(14); }
-void RootTimeline::funFaa(PointerEvent&) { goToLetter(15); }
-void RootTimeline::funKaaf(PointerEvent&) { goToLetter(16); }
-void RootTimeline::funCaaf(PointerEvent&) { goToLetter(17); }
-void RootTimeline::funLaam(PointerEvent&) { goToLetter(18); }
-void RootTimeline::funMeem(PointerEvent&) { goToLetter(19); }
-void RootTimeline::funNoon(PointerEvent&) { goToLetter(20); }
-void RootTimeline::funHaa(PointerEvent&) { goToLetter(21); }
-void RootTimeline::funWawo(PointerEvent&) { goToLetter(22); }
-void RootTimeline::funYaa(PointerEvent&) { goToLetter(23); }
+void RootTimeline::funAlef(PointerEvent&) {
+    goToLetter(0);
+}
+void RootTimeline::funBaa(PointerEvent&) {
+    goToLetter(1);
+}
+void RootTimeline::funTaa(PointerEvent&) {
+    goToLetter(2);
+}
+void RootTimeline::funThaa(PointerEvent&) {
+    goToLetter(3);
+}
+void RootTimeline::funGeem(PointerEvent&) {
+    goToLetter(4);
+}
+void RootTimeline::funKhaa(PointerEvent&) {
+    goToLetter(5);
+}
+void RootTimeline::funDaal(PointerEvent&) {
+    goToLetter(6);
+}
+void RootTimeline::funRaa(PointerEvent&) {
+    goToLetter(7);
+}
+void RootTimeline::funZeen(PointerEvent&) {
+    goToLetter(8);
+}
+void RootTimeline::funSeen(PointerEvent&) {
+    goToLetter(9);
+}
+void RootTimeline::funSheen(PointerEvent&) {
+    goToLetter(10);
+}
+void RootTimeline::funSaad(PointerEvent&) {
+    goToLetter(11);
+}
+void RootTimeline::funTtaa(PointerEvent&) {
+    goToLetter(12);
+}
+void RootTimeline::funAeen(PointerEvent&) {
+    goToLetter(13);
+}
+void RootTimeline::funGheen(PointerEvent&) {
+    goToLetter(14);
+}
+void RootTimeline::funFaa(PointerEvent&) {
+    goToLetter(15);
+}
+void RootTimeline::funKaaf(PointerEvent&) {
+    goToLetter(16);
+}
+void RootTimeline::funCaaf(PointerEvent&) {
+    goToLetter(17);
+}
+void RootTimeline::funLaam(PointerEvent&) {
+    goToLetter(18);
+}
+void RootTimeline::funMeem(PointerEvent&) {
+    goToLetter(19);
+}
+void RootTimeline::funNoon(PointerEvent&) {
+    goToLetter(20);
+}
+void RootTimeline::funHaa(PointerEvent&) {
+    goToLetter(21);
+}
+void RootTimeline::funWawo(PointerEvent&) {
+    goToLetter(22);
+}
+void RootTimeline::funYaa(PointerEvent&) {
+    goToLetter(23);
+}
 
 void RootTimeline::Permissions() {
     // The root is on the stage whenever its frame 2 runs, so the stage step follows at once.

@@ -1,10 +1,10 @@
-#include "app/HeadlessDriver.h"
 #include "app/Tour.h"
+
+#include "app/HeadlessDriver.h"
 #include "runtime/display/Button.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <sstream>
 
 namespace brisalm::app {

@@ -1,5 +1,6 @@
-#include "app/HeadlessDriver.h"
 #include "index/CharacterEntry.h"
+
+#include "app/HeadlessDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "app/ClassBindings.h"
 #include "pages/Pane.h"
+
+#include "app/ClassBindings.h"
 #include "runtime/stage/Stage.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ struct PaneTest : ::testing::Test {
         stage->setPackageFolder(BRISALM_TEST_DATA "/pages/package");
         stage->setRegistry(app::makeClassRegistry());
     }
-    template <class P>
-    std::shared_ptr<P> place(int n) {
+    template <class P> std::shared_ptr<P> place(int n) {
         auto pane = P::create(n);
         stage->add(pane);
         pane->start();
@@ -82,7 +82,7 @@ TEST_F(PaneTest, PictureClipsMoveTheirParents) {
     EXPECT_EQ(inner->childByName("dot"), innerDot);
 
     EXPECT_TRUE(stepper->playing()); // the root's reset kept it
-    ticks(110); // the advance clip reaches its frame 120
+    ticks(110);                      // the advance clip reaches its frame 120
     EXPECT_FALSE(stepper->playing());
     int stoppedAt = stepper->currentFrame();
     ticks(125); // and again, one cycle later

@@ -67,7 +67,8 @@ TEST_F(ShellTest, ContactPanelTapAndReleaseTriggers) {
     for (const auto& c : cases) {
         auto before = links().size();
         auto at = [&](const char* name) {
-            return name ? app::HeadlessDriver::centreOf(*driver.find(std::string("contactPanel.") + name)) : outside;
+            return name ? app::HeadlessDriver::centreOf(*driver.find(std::string("contactPanel.") + name))
+                        : outside;
         };
         driver.press(at(c.pressOn));
         driver.move(at(c.releaseOn));

@@ -138,9 +138,18 @@ TEST_F(ShellTest, SoundStopsAtExactlyTheListedPoints) {
         int stops; // stop-all-sound calls this step makes
     };
     const std::vector<Step> route = {
-        {"home", 1},       {"abc", 1},          {"alef_btn", 0}, {"backk", 1},  {"alef_btn", 0},
-        {"menuButton", 0}, {"Cmenu.aboutUs", 1}, {"menuButton", 0}, {"Cmenu.contactUs", 1},
-        {"exitApp", 0},    {"messageExit.noExit", 0}, {"backk", 2}, // back itself, then the About screen it enters
+        {"home", 1},
+        {"abc", 1},
+        {"alef_btn", 0},
+        {"backk", 1},
+        {"alef_btn", 0},
+        {"menuButton", 0},
+        {"Cmenu.aboutUs", 1},
+        {"menuButton", 0},
+        {"Cmenu.contactUs", 1},
+        {"exitApp", 0},
+        {"messageExit.noExit", 0},
+        {"backk", 2}, // back itself, then the About screen it enters
     };
     for (const auto& step : route) {
         auto before = stopAlls();
@@ -148,7 +157,7 @@ TEST_F(ShellTest, SoundStopsAtExactlyTheListedPoints) {
         EXPECT_EQ(stopAlls() - before, static_cast<std::size_t>(step.stops)) << step.tap;
     }
     auto before = stopAlls();
-    openPage(7); // a character page's action
+    openPage(7);   // a character page's action
     tap("nextIt"); // no stop of its own; the page entered stops once
     tap("previousIt");
     EXPECT_EQ(stopAlls() - before, 3u);

@@ -22,7 +22,9 @@ struct ShellTest : ::testing::Test {
     int frame() const { return driver.root()->currentFrame(); }
     std::vector<int> back() const { return driver.backHistory().value_or(std::vector<int>{}); }
     void tap(const std::string& name) { ASSERT_TRUE(driver.tapNamed(name)) << "no " << name; }
-    std::shared_ptr<Clip> clip(const std::string& name) { return std::dynamic_pointer_cast<Clip>(driver.find(name)); }
+    std::shared_ptr<Clip> clip(const std::string& name) {
+        return std::dynamic_pointer_cast<Clip>(driver.find(name));
+    }
     int letterFrame(const std::string& label) const { return driver.root()->frameOfLabel(label); }
     // Character entries come with the letter pages' content; until then a page is entered as an
     // entry would enter it, by its label.

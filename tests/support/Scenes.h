@@ -10,7 +10,8 @@
 
 namespace brisalm::test {
 
-inline std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, std::uint32_t rgb = 0xff0000) {
+inline std::shared_ptr<Shape> rectShape(double x, double y, double w, double h,
+                                        std::uint32_t rgb = 0xff0000) {
     auto shape = Shape::create();
     shape->graphics().beginFill(rgb);
     shape->graphics().drawRect(x, y, w, h);

@@ -22,7 +22,9 @@ public:
     Bounds contentBounds(const Matrix& toSpace) const override {
         return toSpace.apply(Bounds::of(0, 0, m_width, m_height));
     }
-    bool containsLocal(Point local) const override { return Bounds::of(0, 0, m_width, m_height).contains(local); }
+    bool containsLocal(Point local) const override {
+        return Bounds::of(0, 0, m_width, m_height).contains(local);
+    }
 
 protected:
     Bitmap(std::shared_ptr<const Bytes> png, int width, int height)

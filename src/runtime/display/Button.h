@@ -13,7 +13,8 @@ namespace brisalm {
 class Button : public DisplayObject {
 public:
     // `down` and `hit` fall back to `up` when null.
-    static std::shared_ptr<Button> create(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down = nullptr,
+    static std::shared_ptr<Button> create(std::shared_ptr<DisplayObject> up,
+                                          std::shared_ptr<DisplayObject> down = nullptr,
                                           std::shared_ptr<DisplayObject> hit = nullptr);
 
     const std::shared_ptr<DisplayObject>& upState() const { return m_up; }
@@ -30,7 +31,8 @@ public:
     Interactive interactive() const override { return Interactive::Yes; }
 
 protected:
-    Button(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down, std::shared_ptr<DisplayObject> hit);
+    Button(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down,
+           std::shared_ptr<DisplayObject> hit);
 
 private:
     std::shared_ptr<DisplayObject> m_up;

@@ -13,7 +13,8 @@ Keyframe transformAt(const std::vector<Keyframe>& keys, int frame) {
     if (keys.empty()) {
         return Keyframe{};
     }
-    auto next = std::find_if(keys.begin(), keys.end(), [frame](const Keyframe& k) { return k.frame > frame; });
+    auto next =
+        std::find_if(keys.begin(), keys.end(), [frame](const Keyframe& k) { return k.frame > frame; });
     if (next == keys.begin()) {
         return keys.front();
     }
@@ -92,10 +93,18 @@ int Clip::frameOfLabel(const std::string& label) const {
     return it == m_timeline->labels.end() ? 0 : it->second;
 }
 
-void Clip::play() { m_playback = Playback::Playing; }
-void Clip::stop() { m_playback = Playback::Stopped; }
-void Clip::gotoAndStop(int frame) { moveTo(frame, Playback::Stopped); }
-void Clip::gotoAndPlay(int frame) { moveTo(frame, Playback::Playing); }
+void Clip::play() {
+    m_playback = Playback::Playing;
+}
+void Clip::stop() {
+    m_playback = Playback::Stopped;
+}
+void Clip::gotoAndStop(int frame) {
+    moveTo(frame, Playback::Stopped);
+}
+void Clip::gotoAndPlay(int frame) {
+    moveTo(frame, Playback::Playing);
+}
 
 void Clip::gotoAndStop(const std::string& label) {
     if (int frame = frameOfLabel(label)) {
@@ -109,8 +118,12 @@ void Clip::gotoAndPlay(const std::string& label) {
     }
 }
 
-void Clip::nextFrame() { moveTo(std::min(m_frame + 1, totalFrames()), Playback::Stopped); }
-void Clip::prevFrame() { moveTo(std::max(m_frame - 1, 1), Playback::Stopped); }
+void Clip::nextFrame() {
+    moveTo(std::min(m_frame + 1, totalFrames()), Playback::Stopped);
+}
+void Clip::prevFrame() {
+    moveTo(std::max(m_frame - 1, 1), Playback::Stopped);
+}
 
 void Clip::advance() {
     if (!playing() || totalFrames() <= 1) {
@@ -199,7 +212,8 @@ std::size_t Clip::insertionIndex(int depth) const {
     const auto& children = this->children();
     for (std::size_t index = 0; index < children.size(); ++index) {
         for (const auto& entry : m_timelineChildren) {
-            if (entry.object.lock() == children[index] && m_timeline->placements[entry.placement].depth > depth) {
+            if (entry.object.lock() == children[index] &&
+                m_timeline->placements[entry.placement].depth > depth) {
                 return index;
             }
         }

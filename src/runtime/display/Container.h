@@ -31,8 +31,7 @@ public:
     // The first child (back to front) with this instance name, or null.
     std::shared_ptr<DisplayObject> childByName(const std::string& name) const;
     // childByName cast to T; null when absent or of another class.
-    template <class T>
-    std::shared_ptr<T> child(const std::string& name) const {
+    template <class T> std::shared_ptr<T> child(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(childByName(name));
     }
 

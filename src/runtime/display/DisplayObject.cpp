@@ -39,7 +39,8 @@ std::shared_ptr<Stage> DisplayObject::stage() const {
     for (auto p = parent(); p; p = p->parent()) {
         top = p;
     }
-    return static_cast<const DisplayObject&>(*top).isStageRoot() ? std::static_pointer_cast<Stage>(top) : nullptr;
+    return static_cast<const DisplayObject&>(*top).isStageRoot() ? std::static_pointer_cast<Stage>(top)
+                                                                 : nullptr;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

@@ -87,10 +87,7 @@ public:
     bool hitTestPoint(Point stagePoint);
 
     // `shared_from_this()` as the object's own class.
-    template <class T>
-    std::shared_ptr<T> self() {
-        return std::static_pointer_cast<T>(shared_from_this());
-    }
+    template <class T> std::shared_ptr<T> self() { return std::static_pointer_cast<T>(shared_from_this()); }
 
 protected:
     DisplayObject() = default;

@@ -21,7 +21,9 @@ struct Bounds {
     bool empty() const { return isEmpty; }
     double right() const { return left + width; }
     double bottom() const { return top + height; }
-    bool contains(Point p) const { return !isEmpty && p.x >= left && p.x <= right() && p.y >= top && p.y <= bottom(); }
+    bool contains(Point p) const {
+        return !isEmpty && p.x >= left && p.x <= right() && p.y >= top && p.y <= bottom();
+    }
     void include(Point p) {
         if (isEmpty) {
             *this = of(p.x, p.y, 0, 0);
@@ -56,14 +58,19 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // this after `inner`: (this * inner)(p) = this(inner(p)).
     Matrix operator*(const Matrix& m) const {
-        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     double determinant() const { return a * d - b * c; }
     Matrix inverted() const {
         double det = determinant();
         if (std::abs(det) < std::numeric_limits<double>::min()) {
-            return {0, 0, 0, 0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+            return {0,
+                    0,
+                    0,
+                    0,
+                    std::numeric_limits<double>::quiet_NaN(),
+                    std::numeric_limits<double>::quiet_NaN()};
         }
         return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
     }

@@ -9,15 +9,11 @@ namespace {
 constexpr int kCurveSteps = 16;
 constexpr int kEllipseSteps = 48;
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
-void appendEllipseArc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from, double to,
-                      int steps) {
+void appendEllipseArc(std::vector<Point>& out, double cx, double cy, double rx, double ry, double from,
+                      double to, int steps) {
     for (int i = 0; i <= steps; ++i) {
         double t = from + (to - from) * i / steps;
         out.push_back({cx + rx * std::cos(t), cy + ry * std::sin(t)});
@@ -82,42 +78,43 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
         return out.back();
     };
     for (const auto& cmd : path.commands) {
-        std::visit(Overloaded{
-                       [&](const MoveTo& m) {
-                           pen = {m.x, m.y};
-                           out.emplace_back(std::vector<Point>{pen});
-                       },
-                       [&](const LineTo& l) {
-                           open().push_back({l.x, l.y});
-                           pen = {l.x, l.y};
-                       },
-                       [&](const CurveTo& c) {
-                           auto& poly = open();
-                           Point start = pen;
-                           for (int i = 1; i <= kCurveSteps; ++i) {
-                               double t = double(i) / kCurveSteps, u = 1 - t;
-                               poly.push_back({u * u * start.x + 2 * u * t * c.cx + t * t * c.x,
-                                               u * u * start.y + 2 * u * t * c.cy + t * t * c.y});
-                           }
-                           pen = {c.x, c.y};
-                       },
-                       [&](const Rect& r) {
-                           out.push_back({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
-                           out.emplace_back();
-                       },
-                       [&](const RoundRect& r) {
-                           out.push_back(roundRectPolygon(r));
-                           out.emplace_back();
-                       },
-                       [&](const Ellipse& e) {
-                           std::vector<Point> poly;
-                           appendEllipseArc(poly, e.x + e.w / 2, e.y + e.h / 2, e.w / 2, e.h / 2, 0, 2 * M_PI,
-                                            kEllipseSteps);
-                           out.push_back(std::move(poly));
-                           out.emplace_back();
-                       },
-                   },
-                   cmd);
+        std::visit(
+            Overloaded{
+                [&](const MoveTo& m) {
+                    pen = {m.x, m.y};
+                    out.emplace_back(std::vector<Point>{pen});
+                },
+                [&](const LineTo& l) {
+                    open().push_back({l.x, l.y});
+                    pen = {l.x, l.y};
+                },
+                [&](const CurveTo& c) {
+                    auto& poly = open();
+                    Point start = pen;
+                    for (int i = 1; i <= kCurveSteps; ++i) {
+                        double t = double(i) / kCurveSteps, u = 1 - t;
+                        poly.push_back({u * u * start.x + 2 * u * t * c.cx + t * t * c.x,
+                                        u * u * start.y + 2 * u * t * c.cy + t * t * c.y});
+                    }
+                    pen = {c.x, c.y};
+                },
+                [&](const Rect& r) {
+                    out.push_back({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
+                    out.emplace_back();
+                },
+                [&](const RoundRect& r) {
+                    out.push_back(roundRectPolygon(r));
+                    out.emplace_back();
+                },
+                [&](const Ellipse& e) {
+                    std::vector<Point> poly;
+                    appendEllipseArc(poly, e.x + e.w / 2, e.y + e.h / 2, e.w / 2, e.h / 2, 0, 2 * M_PI,
+                                     kEllipseSteps);
+                    out.push_back(std::move(poly));
+                    out.emplace_back();
+                },
+            },
+            cmd);
     }
     std::erase_if(out, [](const auto& poly) { return poly.size() < 2; });
     return out;
@@ -159,19 +156,27 @@ void Graphics::clearLineStyle() {
     startPath();
 }
 
-void Graphics::moveTo(double x, double y) { current().commands.push_back(MoveTo{x, y}); }
-void Graphics::lineTo(double x, double y) { current().commands.push_back(LineTo{x, y}); }
+void Graphics::moveTo(double x, double y) {
+    current().commands.push_back(MoveTo{x, y});
+}
+void Graphics::lineTo(double x, double y) {
+    current().commands.push_back(LineTo{x, y});
+}
 void Graphics::curveTo(double cx, double cy, double x, double y) {
     current().commands.push_back(CurveTo{cx, cy, x, y});
 }
-void Graphics::drawRect(double x, double y, double w, double h) { current().commands.push_back(Rect{x, y, w, h}); }
+void Graphics::drawRect(double x, double y, double w, double h) {
+    current().commands.push_back(Rect{x, y, w, h});
+}
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
     current().commands.push_back(RoundRect{x, y, w, h, ew, eh});
 }
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     current().commands.push_back(Ellipse{x, y, w, h});
 }
-void Graphics::drawCircle(double cx, double cy, double r) { drawEllipse(cx - r, cy - r, 2 * r, 2 * r); }
+void Graphics::drawCircle(double cx, double cy, double r) {
+    drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+}
 
 void Graphics::addPath(Path path) {
     m_paths.push_back(std::move(path));

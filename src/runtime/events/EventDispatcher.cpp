@@ -65,7 +65,8 @@ const EventDispatcher::Listener* EventDispatcher::findListener(EventType type, P
 }
 
 bool EventDispatcher::hasListeners(EventType type) const {
-    return std::any_of(m_listeners.begin(), m_listeners.end(), [type](const auto& l) { return l->type == type; });
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
+                       [type](const auto& l) { return l->type == type; });
 }
 
 EventDispatcher::ListenerList EventDispatcher::snapshot(EventType type, Phase phase) const {

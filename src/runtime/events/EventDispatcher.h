@@ -51,7 +51,8 @@ public:
     // Registers `owner->fn` for `type`. `E` is Event or one of its subclasses; the listener is only
     // called with events of that class.
     template <class Owner, class E>
-    void listen(EventType type, const std::shared_ptr<Owner>& owner, void (Owner::*fn)(E&), ListenOptions options = {}) {
+    void listen(EventType type, const std::shared_ptr<Owner>& owner, void (Owner::*fn)(E&),
+                ListenOptions options = {}) {
         static_assert(std::is_base_of_v<Event, E>);
         Identity id = identityOf(owner.get(), fn);
         std::weak_ptr<Owner> weak = owner;
@@ -74,7 +75,8 @@ public:
     }
 
     template <class Owner, class E>
-    bool hasListener(EventType type, const Owner* owner, void (Owner::*fn)(E&), Phase phase = Phase::Bubble) const {
+    bool hasListener(EventType type, const Owner* owner, void (Owner::*fn)(E&),
+                     Phase phase = Phase::Bubble) const {
         return findListener(type, phase, identityOf(owner, fn)) != nullptr;
     }
 
@@ -112,8 +114,7 @@ private:
     };
     using ListenerList = std::vector<std::shared_ptr<Listener>>;
 
-    template <class Owner, class Fn>
-    static Identity identityOf(const Owner* owner, Fn fn) {
+    template <class Owner, class Fn> static Identity identityOf(const Owner* owner, Fn fn) {
         static_assert(sizeof(Fn) <= sizeof(Identity::fnBytes));
         Identity id;
         id.owner = owner;
@@ -122,7 +123,8 @@ private:
         return id;
     }
 
-    void addListener(EventType type, ListenOptions options, Identity identity, std::function<bool(Event&)> call);
+    void addListener(EventType type, ListenOptions options, Identity identity,
+                     std::function<bool(Event&)> call);
     void removeListener(EventType type, Phase phase, const Identity& identity);
     const Listener* findListener(EventType type, Phase phase, const Identity& identity) const;
     ListenerList snapshot(EventType type, Phase phase) const;

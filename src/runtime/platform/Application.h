@@ -21,7 +21,8 @@ enum class Key { Back, Menu, Search, Character, Other };
 // A device key going down. `character` holds the key's character for Key::Character.
 class KeyEvent : public Event {
 public:
-    KeyEvent(Key key, char32_t character = 0) : Event(EventType::KeyDown), m_key(key), m_character(character) {}
+    KeyEvent(Key key, char32_t character = 0)
+        : Event(EventType::KeyDown), m_key(key), m_character(character) {}
     Key key() const { return m_key; }
     char32_t character() const { return m_character; }
 

@@ -13,9 +13,9 @@ namespace brisalm {
 namespace {
 
 bool startsWith(const std::string& s, const std::string& prefix) {
-    return s.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), s.begin(), [](char p, char c) {
-               return p == std::tolower(static_cast<unsigned char>(c));
-           });
+    return s.size() > prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), s.begin(),
+                      [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
 }
 
 // Starts xdg-open without waiting for it. It ends quickly; children that have ended are reaped at
@@ -32,9 +32,8 @@ void launch(const std::string& address) {
 } // namespace
 
 bool SystemOpener::acceptable(const std::string& address) {
-    bool controlFree = std::none_of(address.begin(), address.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-    });
+    bool controlFree = std::none_of(address.begin(), address.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     return controlFree && (startsWith(address, "https://") || startsWith(address, "http://") ||
                            startsWith(address, "tel:") || startsWith(address, "mailto:"));
 }

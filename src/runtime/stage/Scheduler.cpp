@@ -15,7 +15,8 @@ double monotonicMs() {
 
 } // namespace
 
-Scheduler::Scheduler(ClockKind kind) : m_kind(kind), m_origin(kind == ClockKind::Monotonic ? monotonicMs() : 0) {}
+Scheduler::Scheduler(ClockKind kind)
+    : m_kind(kind), m_origin(kind == ClockKind::Monotonic ? monotonicMs() : 0) {}
 
 double Scheduler::now() const {
     return m_kind == ClockKind::Virtual ? m_virtualNow : monotonicMs() - m_origin;
@@ -23,7 +24,8 @@ double Scheduler::now() const {
 
 TaskId Scheduler::add(double due, double period, std::function<void()> work) {
     TaskId id = m_nextId++;
-    m_entries.push_back({id, due, period, m_nextOrder++, std::make_shared<std::function<void()>>(std::move(work))});
+    m_entries.push_back(
+        {id, due, period, m_nextOrder++, std::make_shared<std::function<void()>>(std::move(work))});
     return id;
 }
 

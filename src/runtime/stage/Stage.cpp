@@ -9,7 +9,8 @@ namespace brisalm {
 
 namespace {
 
-void collectPlayingClips(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<Clip>>& out) {
+void collectPlayingClips(const std::shared_ptr<DisplayObject>& object,
+                         std::vector<std::shared_ptr<Clip>>& out) {
     auto clip = std::dynamic_pointer_cast<Clip>(object);
     if (clip && clip->playing()) {
         out.push_back(clip);
@@ -21,7 +22,8 @@ void collectPlayingClips(const std::shared_ptr<DisplayObject>& object, std::vect
     }
 }
 
-void collectTickListeners(const std::shared_ptr<DisplayObject>& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
+void collectTickListeners(const std::shared_ptr<DisplayObject>& object,
+                          std::vector<std::shared_ptr<DisplayObject>>& out) {
     if (object->hasListeners(EventType::Tick)) {
         out.push_back(object);
     }

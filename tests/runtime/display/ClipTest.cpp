@@ -1,4 +1,5 @@
 #include "runtime/display/Clip.h"
+
 #include "runtime/stage/Stage.h"
 #include "support/Scenes.h"
 
@@ -28,7 +29,8 @@ struct SpanScene {
     std::shared_ptr<Timeline> timeline = test::timeline(4);
     std::vector<int> entered;
     SpanScene() {
-        timeline->placements = {placement(makesRect(), "keep", 1, 1, 4), placement(makesRect(), "early", 2, 1, 2),
+        timeline->placements = {placement(makesRect(), "keep", 1, 1, 4),
+                                placement(makesRect(), "early", 2, 1, 2),
                                 placement(makesRect(), "late", 3, 3, 4)};
         for (int f = 1; f <= 4; ++f) {
             timeline->actions[f].push_back([this, f](Clip&) { entered.push_back(f); });
@@ -117,8 +119,10 @@ TEST_F(ClipTest, FrameActionRunsAfterTheFramesChildrenExist) {
     auto inner = test::timeline(1);
     bool innerSawSibling = false;
     auto outer = test::timeline(2);
-    inner->actions[1].push_back([&](Clip& c) { innerSawSibling = c.parent()->childByName("after") != nullptr; });
-    outer->placements = {placement(makesClip(inner), "inner", 1, 2, 2), placement(makesRect(), "after", 2, 2, 2)};
+    inner->actions[1].push_back(
+        [&](Clip& c) { innerSawSibling = c.parent()->childByName("after") != nullptr; });
+    outer->placements = {placement(makesClip(inner), "inner", 1, 2, 2),
+                         placement(makesRect(), "after", 2, 2, 2)};
     std::shared_ptr<DisplayObject> seen;
     outer->actions[2].push_back([&](Clip& c) { seen = c.childByName("inner"); });
     auto clip = startOnStage(outer);

@@ -50,7 +50,8 @@ TEST(Container, StageEventsReachTheWholeSubtree) {
     inner->add(leaf);
     std::vector<std::string> log;
     leaf->listen(EventType::AddedToStage, [&](Event&) { log.push_back("added"); });
-    leaf->listen(EventType::RemovedFromStage, [&](Event&) { log.push_back(leaf->onStage() ? "removing" : "gone"); });
+    leaf->listen(EventType::RemovedFromStage,
+                 [&](Event&) { log.push_back(leaf->onStage() ? "removing" : "gone"); });
     stage->add(outer);
     EXPECT_TRUE(leaf->onStage());
     stage->remove(outer);

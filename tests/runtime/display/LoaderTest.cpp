@@ -1,13 +1,12 @@
+#include "runtime/display/Loader.h"
+
 #include "runtime/anim/ClassRegistry.h"
 #include "runtime/display/Clip.h"
-#include "runtime/display/Loader.h"
 #include "runtime/stage/Stage.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace brisalm {
@@ -18,7 +17,8 @@ namespace fs = std::filesystem;
 std::string sceneJson(const std::string& rootClass = "") {
     std::string cls = rootClass.empty() ? "" : R"("class": ")" + rootClass + R"(", "param": 7, )";
     return R"({"format": "brisalm-anim", "version": 1, "root": "Root", "symbols": {
-        "Root": {"kind": "clip", )" + cls + R"("frames": 3, "placements": [{"symbol": "Box", "name": "box"}]},
+        "Root": {"kind": "clip", )" +
+           cls + R"("frames": 3, "placements": [{"symbol": "Box", "name": "box"}]},
         "Box": {"kind": "shape", "paths": [{"fill": "#ff0000", "commands": [["R", 0, 0, 10, 10]]}]}}})";
 }
 
@@ -46,7 +46,8 @@ struct LoaderTest : ::testing::Test {
     void SetUp() override {
         fs::create_directories(package / "images");
         std::ofstream(package / "images" / "ok.anim") << sceneJson();
-        std::ofstream(package / "images" / "bad.anim") << R"({"format": "brisalm-anim", "version": 1, "root":)";
+        std::ofstream(package / "images" / "bad.anim")
+            << R"({"format": "brisalm-anim", "version": 1, "root":)";
         stage->setPackageFolder(package);
         auto registry = std::make_shared<anim::ClassRegistry>();
         registry->add("Marked", &Marked::create);

@@ -1,7 +1,6 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

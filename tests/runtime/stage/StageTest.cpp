@@ -1,6 +1,7 @@
+#include "runtime/stage/Stage.h"
+
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
-#include "runtime/stage/Stage.h"
 #include "runtime/stage/Timer.h"
 #include "support/Scenes.h"
 
@@ -19,7 +20,8 @@ struct StageTest : ::testing::Test {
     std::shared_ptr<Stage> stage = Stage::create(scheduler);
     std::vector<std::string> log;
 
-    std::shared_ptr<Clip> startOnStage(std::shared_ptr<const Timeline> timeline, Container* parent = nullptr) {
+    std::shared_ptr<Clip> startOnStage(std::shared_ptr<const Timeline> timeline,
+                                       Container* parent = nullptr) {
         auto clip = Clip::create(std::move(timeline));
         (parent ? *parent : *stage).add(clip);
         clip->start();
@@ -156,7 +158,10 @@ TEST_F(StageTest, TapRules) {
     const std::vector<Case> cases = {
         {"same button", {50, 50}, {60, 60}, {"press left", "release left", "tap left"}},
         {"press on one, release on another", {50, 50}, {150, 50}, {"press left", "release right"}},
-        {"empty space is a tap on the stage", {300, 700}, {310, 700}, {"press stage", "release stage", "tap stage"}},
+        {"empty space is a tap on the stage",
+         {300, 700},
+         {310, 700},
+         {"press stage", "release stage", "tap stage"}},
         {"inside the mask", {25, 250}, {25, 250}, {"press masked", "release masked", "tap masked"}},
         {"masked-out part is not hit", {75, 250}, {75, 250}, {"press stage", "release stage", "tap stage"}},
         {"invisible content is not hit", {50, 450}, {50, 450}, {"press stage", "release stage", "tap stage"}},
@@ -164,7 +169,9 @@ TEST_F(StageTest, TapRules) {
     TapScene scene(*stage);
     for (auto type : {EventType::Press, EventType::Release, EventType::Tap}) {
         stage->listen(type, [&, type](Event& e) {
-            const char* kind = type == EventType::Press ? "press " : type == EventType::Release ? "release " : "tap ";
+            const char* kind = type == EventType::Press     ? "press "
+                               : type == EventType::Release ? "release "
+                                                            : "tap ";
             log.push_back(kind + nameOf(e));
         });
     }
