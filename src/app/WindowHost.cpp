@@ -6,12 +6,19 @@
 #include "runtime/render/Renderer.h"
 
 #include <SDL.h>
-
+#include <SDL_opengl.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <iostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+// Last: Xlib's macros (None, Status, Always) must not reach the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 namespace brisalm::app {
 
@@ -40,6 +47,26 @@ struct VideoSubsystem {
     }
 };
 
+// SDL 2.26 wakes its own wait on X11 by sending an event to its window from a second connection.
+// When the window closes at that moment, the server may take the event after the window is gone,
+// and at SDL_Quit Xlib's default handler would end the program over that BadWindow. It means
+// nothing here; every other error still goes to the handler before.
+XErrorHandler previousXErrorHandler = nullptr;
+
+int ignoreEventsToClosedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) {
+        return 0;
+    }
+    return previousXErrorHandler != nullptr ? previousXErrorHandler(display, error) : 0;
+}
+
+void guardX11Shutdown() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "x11" && previousXErrorHandler == nullptr) {
+        previousXErrorHandler = XSetErrorHandler(ignoreEventsToClosedWindows);
+    }
+}
+
 double chooseScale(std::optional<double> asked, double stageWidth, double stageHeight) {
     if (asked) {
         return std::min(*asked, largestScale);
@@ -55,18 +82,47 @@ int windowSize(double stageSize, double scale) {
     return std::max(1, static_cast<int>(std::lround(stageSize * scale)));
 }
 
-// Any renderer with vsync first when asked; a window system without vsync (Xvfb) or without an
-// accelerated renderer still gets a picture.
-SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync) {
-    if (vsync == VSync::On) {
-        if (auto* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
-            return r;
-        }
-    }
-    if (auto* r = SDL_CreateRenderer(window, -1, 0)) {
-        return r;
-    }
+// SDL's own software renderer, writing straight to the window through the window system (on
+// X11, shared memory) rather than through an OpenGL texture.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether an OpenGL renderer rasterises on the CPU (Mesa's llvmpipe under Xvfb or in a virtual
+// machine). Its upload and present then cost about three times what the software renderer's do.
+bool drawsOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") != 0) {
+        return false;
+    }
+    using GetString = const GLubyte* (*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    std::string_view gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos || gl.find("Software") != gl.npos;
+}
+
+// An accelerated renderer, with vsync when asked; the software renderer when there is none, or
+// when it would only rasterise on the CPU, unless the user chose one (SDL_RENDER_DRIVER).
+SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync) {
+    SDL_Renderer* renderer = nullptr;
+    if (vsync == VSync::On) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (renderer != nullptr && (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr || !drawsOnCpu(renderer))) {
+        return renderer;
+    }
+    if (renderer != nullptr) {
+        SDL_DestroyRenderer(renderer);
+    }
+    return createSoftwareRenderer(window);
 }
 
 // The device key for a key going down: the back key is Escape, Backspace or the back key of a
@@ -130,8 +186,12 @@ struct WindowHost::Sdl {
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> texture;
     std::unique_ptr<Renderer> stageRenderer;
+    std::vector<std::uint8_t> shownPixels;
+    bool windowStale = true; // the window lost what it showed, or shows nothing yet
     bool fingerDown = false;
     IdleMode shownIdleMode = IdleMode::Normal;
+
+    void show(const Renderer& frame);
 
     // Feeds one event to the stage or the application; whether it may have changed the picture.
     bool handle(const SDL_Event& e, Stage& stage, double scale);
@@ -170,7 +230,7 @@ bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage, double scale) {
     case SDL_WINDOWEVENT:
         return handleWindowEvent(e.window, stage.application());
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
+        windowStale = true;
         return true;
     case SDL_QUIT:
         stage.application().exit();
@@ -193,6 +253,7 @@ bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& a
         }
         return true;
     case SDL_WINDOWEVENT_EXPOSED:
+        windowStale = true;
         return true;
     case SDL_WINDOWEVENT_CLOSE:
         application.exit();
@@ -217,11 +278,15 @@ std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional
         error = SDL_GetError();
         return nullptr;
     }
+    guardX11Shutdown();
+    // Every touch of the device's screen counts: the click that gives the window focus is a press
+    // too, not swallowed by SDL as a mere focus click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const StageSettings& settings = session.stage().settings();
     double chosen = chooseScale(scale, settings.width, settings.height);
     sdl->window.reset(SDL_CreateWindow("Brisalm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       windowSize(settings.width, chosen), windowSize(settings.height, chosen),
-                                       SDL_WINDOW_SHOWN));
+                                       windowSize(settings.width, chosen),
+                                       windowSize(settings.height, chosen), SDL_WINDOW_HIDDEN));
     if (sdl->window) {
         sdl->renderer.reset(createRenderer(sdl->window.get(), vsync));
     }
@@ -235,8 +300,14 @@ std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional
         error = SDL_GetError();
         return nullptr;
     }
-    // SDL keeps the screen saver off by default; the app asks for that itself (keep-awake).
+    // The stage's picture is opaque: a plain copy, not a blend, puts it on the window.
+    SDL_SetTextureBlendMode(sdl->texture.get(), SDL_BLENDMODE_NONE);
+    // SDL keeps the screen saver off by default; the app asks for that itself (keep-awake). Keys
+    // are device keys, not text: no input method is needed.
     SDL_EnableScreenSaver();
+    SDL_StopTextInput();
+    // Shown only now: trying an OpenGL renderer may have made the window anew.
+    SDL_ShowWindow(sdl->window.get());
     return std::unique_ptr<WindowHost>(new WindowHost(session, chosen, std::move(sdl)));
 }
 
@@ -246,11 +317,23 @@ WindowHost::WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> 
 WindowHost::~WindowHost() = default;
 
 void WindowHost::present() {
-    auto& renderer = *m_sdl->stageRenderer;
-    renderer.render(m_session.stage());
-    SDL_UpdateTexture(m_sdl->texture.get(), nullptr, renderer.pixels(), renderer.stride());
-    SDL_RenderCopy(m_sdl->renderer.get(), m_sdl->texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(m_sdl->renderer.get());
+    m_sdl->stageRenderer->render(m_session.stage());
+    m_sdl->show(*m_sdl->stageRenderer);
+}
+
+// A screen at rest costs a comparison, not an upload and a present: the window is left alone
+// while it shows these very pixels.
+void WindowHost::Sdl::show(const Renderer& frame) {
+    std::span<const std::uint8_t> pixels(frame.pixels(),
+                                         static_cast<std::size_t>(frame.stride()) * frame.pixelHeight());
+    if (!windowStale && std::equal(pixels.begin(), pixels.end(), shownPixels.begin(), shownPixels.end())) {
+        return;
+    }
+    shownPixels.assign(pixels.begin(), pixels.end());
+    windowStale = false;
+    SDL_UpdateTexture(texture.get(), nullptr, frame.pixels(), frame.stride());
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer.get());
 }
 
 void WindowHost::run() {
@@ -280,6 +363,28 @@ void WindowHost::run() {
     }
 }
 
+namespace {
+
+int runSession(const HostOptions& options) {
+    HostSession session(ClockKind::Monotonic, {options.packageFolder, options.mainFile.value_or("")},
+                        media::openAudioMixer());
+    session.stage().application().opener().setMode(SystemOpener::Mode::Launch);
+    if (!session.start()) {
+        std::cerr << "brisalm: " << session.error() << '\n';
+        return 1;
+    }
+    std::string error;
+    auto host = WindowHost::open(session, options.scale, VSync::On, error);
+    if (!host) {
+        std::cerr << "brisalm: no display (" << error << "); use --headless\n";
+        return 3;
+    }
+    host->run();
+    return 0;
+}
+
+} // namespace
+
 int runWindow(const HostOptions& options) {
     // Video first, so that a machine without a display hears only about that.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -287,23 +392,7 @@ int runWindow(const HostOptions& options) {
         SDL_Quit();
         return 3;
     }
-    int code = 0;
-    {
-        HostSession session(ClockKind::Monotonic, {options.packageFolder, options.mainFile.value_or("")},
-                            media::openAudioMixer());
-        session.stage().application().opener().setMode(SystemOpener::Mode::Launch);
-        std::string error;
-        std::unique_ptr<WindowHost> host;
-        if (!session.start()) {
-            std::cerr << "brisalm: " << session.error() << '\n';
-            code = 1;
-        } else if (!(host = WindowHost::open(session, options.scale, VSync::On, error))) {
-            std::cerr << "brisalm: no display (" << error << "); use --headless\n";
-            code = 3;
-        } else {
-            host->run();
-        }
-    }
+    int code = runSession(options);
     SDL_Quit();
     return code;
 }

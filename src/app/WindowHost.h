@@ -4,9 +4,10 @@
 //
 // The loop sleeps in the window system until the scheduler's next due time or until input comes,
 // so an idle app costs no more than its own ticks and timers. It draws only after work ran or
-// input arrived, and ends when the application exits (the back key's default, the window being
-// closed, or the app asking). The host owns its SDL window, renderer and texture and the renderer
-// of the stage; the session, which it only borrows, must outlive it. SDL stays out of this header.
+// input arrived, presents only a picture that changed, and ends when the application exits (the
+// back key's default, the window being closed, or the app asking). The host owns its SDL window,
+// renderer and texture and the renderer of the stage; the session, which it only borrows, must
+// outlive it. SDL stays out of this header.
 #pragma once
 
 #include "app/HostOptions.h"
@@ -26,8 +27,8 @@ double fitScale(double stageWidth, double stageHeight, int usableWidth, int usab
 
 class WindowHost {
 public:
-    // Opens the window ("Brisalm", the stage size times `scale`, or the scale that fits the
-    // display when none is given). Null, with `error` holding SDL's reason, when there is no
+    // Opens the window ("Brisalm", the stage size times `scale` (at most 8), or the scale that
+    // fits the display when none is given). Null, with `error` holding SDL's reason, when there is no
     // display or the window cannot be made.
     static std::unique_ptr<WindowHost> open(HostSession& session, std::optional<double> scale, VSync vsync,
                                             std::string& error);
@@ -37,9 +38,9 @@ public:
 
     // Runs the loop until the application exits.
     void run();
-    // Draws the stage, uploads it to the window's texture and presents it: one shown frame.
+    // Draws the stage and, when the picture differs from what the window shows (or the window
+    // lost it), uploads it to the window's texture and presents it.
     void present();
-    double scale() const { return m_scale; }
 
 private:
     struct Sdl;
