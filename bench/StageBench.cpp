@@ -15,7 +15,8 @@ std::shared_ptr<DisplayObject> makeBox() {
     return shape;
 }
 
-TimelinePlacement placementOf(std::function<std::shared_ptr<DisplayObject>()> make, int depth, int from, int to) {
+TimelinePlacement placementOf(std::function<std::shared_ptr<DisplayObject>()> make, int depth, int from,
+                              int to) {
     TimelinePlacement p;
     p.make = std::move(make);
     p.depth = depth;

@@ -1,5 +1,6 @@
 #include "app/WindowHost.h"
 
+#include "runtime/display/DisplayRevision.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/media/SdlMixer.h"
 #include "runtime/platform/Application.h"
@@ -50,7 +51,9 @@ struct VideoSubsystem {
 // SDL 2.26 wakes its own wait on X11 by sending an event to its window from a second connection.
 // When the window closes at that moment, the server may take the event after the window is gone,
 // and at SDL_Quit Xlib's default handler would end the program over that BadWindow. It means
-// nothing here; every other error still goes to the handler before.
+// nothing here; every other error still goes to the handler before. The guard goes in before
+// SDL starts its video: SDL puts back the handler it found when it shuts its video down, and the
+// late error surfaces only then, so SDL must find this one. Harmless when SDL picks another driver.
 XErrorHandler previousXErrorHandler = nullptr;
 
 int ignoreEventsToClosedWindows(Display* display, XErrorEvent* error) {
@@ -61,8 +64,7 @@ int ignoreEventsToClosedWindows(Display* display, XErrorEvent* error) {
 }
 
 void guardX11Shutdown() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "x11" && previousXErrorHandler == nullptr) {
+    if (previousXErrorHandler == nullptr) {
         previousXErrorHandler = XSetErrorHandler(ignoreEventsToClosedWindows);
     }
 }
@@ -186,7 +188,7 @@ struct WindowHost::Sdl {
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> texture;
     std::unique_ptr<Renderer> stageRenderer;
-    std::vector<std::uint8_t> shownPixels;
+    unsigned long shownRevision = 0;
     bool windowStale = true; // the window lost what it showed, or shows nothing yet
     bool fingerDown = false;
     IdleMode shownIdleMode = IdleMode::Normal;
@@ -273,12 +275,12 @@ void WindowHost::Sdl::followIdleMode(IdleMode mode) {
 
 std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional<double> scale, VSync vsync,
                                              std::string& error) {
+    guardX11Shutdown();
     auto sdl = std::make_unique<Sdl>();
     if (!sdl->video.ok) {
         error = SDL_GetError();
         return nullptr;
     }
-    guardX11Shutdown();
     // Every touch of the device's screen counts: the click that gives the window focus is a press
     // too, not swallowed by SDL as a mere focus click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -316,20 +318,18 @@ WindowHost::WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> 
 
 WindowHost::~WindowHost() = default;
 
+// A screen at rest costs nothing: the window is left alone while nothing drawn has changed since
+// the revision it shows.
 void WindowHost::present() {
+    if (!m_sdl->windowStale && m_sdl->shownRevision == displayRevision()) {
+        return;
+    }
+    m_sdl->shownRevision = displayRevision();
     m_sdl->stageRenderer->render(m_session.stage());
     m_sdl->show(*m_sdl->stageRenderer);
 }
 
-// A screen at rest costs a comparison, not an upload and a present: the window is left alone
-// while it shows these very pixels.
 void WindowHost::Sdl::show(const Renderer& frame) {
-    std::span<const std::uint8_t> pixels(frame.pixels(),
-                                         static_cast<std::size_t>(frame.stride()) * frame.pixelHeight());
-    if (!windowStale && std::equal(pixels.begin(), pixels.end(), shownPixels.begin(), shownPixels.end())) {
-        return;
-    }
-    shownPixels.assign(pixels.begin(), pixels.end());
     windowStale = false;
     SDL_UpdateTexture(texture.get(), nullptr, frame.pixels(), frame.stride());
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
@@ -386,6 +386,7 @@ int runSession(const HostOptions& options) {
 } // namespace
 
 int runWindow(const HostOptions& options) {
+    guardX11Shutdown();
     // Video first, so that a machine without a display hears only about that.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::cerr << "brisalm: no display (" << SDL_GetError() << "); use --headless\n";

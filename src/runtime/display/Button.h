@@ -24,7 +24,7 @@ public:
     const std::shared_ptr<DisplayObject>& currentState() const { return m_pressed ? m_down : m_up; }
     bool pressed() const { return m_pressed; }
     // Set by the stage while a finger that went down on this button is over it.
-    void setPressed(bool pressed) { m_pressed = pressed; }
+    void setPressed(bool pressed) { setDrawn(m_pressed, pressed); }
 
     Bounds contentBounds(const Matrix& toSpace) const override;
     bool containsLocal(Point local) const override;

@@ -21,12 +21,14 @@ void Container::addAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
             // A move within this container: no stage events.
             m_children.erase(m_children.begin() + indexOf(child.get()));
             m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
+            noteDisplayChange();
             return;
         }
         old->remove(child);
     }
     m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
     child->m_parent = self<Container>();
+    noteDisplayChange();
     if (onStage()) {
         dispatchStageChange(*child, EventType::AddedToStage);
     }
@@ -45,6 +47,7 @@ bool Container::remove(std::shared_ptr<DisplayObject> child) {
     if (index >= 0) {
         m_children.erase(m_children.begin() + index);
         child->m_parent.reset();
+        noteDisplayChange();
     }
     return true;
 }

@@ -21,7 +21,7 @@ void DisplayObject::setRotation(double degrees) {
     } else if (r <= -180.0) {
         r += 360.0;
     }
-    m_rotation = r;
+    setDrawn(m_rotation, r);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -29,6 +29,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
         --m_mask->m_maskUsers;
     }
     m_mask = std::move(mask);
+    noteDisplayChange();
     if (m_mask) {
         ++m_mask->m_maskUsers;
     }

@@ -10,6 +10,7 @@
 // before they or an ancestor leave it.
 #pragma once
 
+#include "runtime/display/DisplayRevision.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -37,13 +38,13 @@ public:
     double rotation() const { return m_rotation; }
     double alpha() const { return m_alpha; }
     bool visible() const { return m_visible; }
-    void setX(double v) { m_x = v; }
-    void setY(double v) { m_y = v; }
-    void setScaleX(double v) { m_scaleX = v; }
-    void setScaleY(double v) { m_scaleY = v; }
+    void setX(double v) { setDrawn(m_x, v); }
+    void setY(double v) { setDrawn(m_y, v); }
+    void setScaleX(double v) { setDrawn(m_scaleX, v); }
+    void setScaleY(double v) { setDrawn(m_scaleY, v); }
     void setRotation(double degrees);
-    void setAlpha(double v) { m_alpha = v; }
-    void setVisible(bool v) { m_visible = v; }
+    void setAlpha(double v) { setDrawn(m_alpha, v); }
+    void setVisible(bool v) { setDrawn(m_visible, v); }
 
     // The mask is held strongly; an object used as a mask is neither drawn nor hit itself.
     const std::shared_ptr<DisplayObject>& mask() const { return m_mask; }

@@ -1,5 +1,7 @@
 #include "runtime/display/Graphics.h"
 
+#include "runtime/display/DisplayRevision.h"
+
 #include <cmath>
 
 namespace brisalm {
@@ -125,6 +127,7 @@ Path& Graphics::current() {
         startPath();
     }
     ++m_revision;
+    noteDisplayChange();
     return m_paths.back();
 }
 
@@ -134,6 +137,7 @@ void Graphics::startPath() {
     }
     m_paths.push_back(Path{m_fill, m_line, {}});
     ++m_revision;
+    noteDisplayChange();
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
@@ -181,6 +185,7 @@ void Graphics::drawCircle(double cx, double cy, double r) {
 void Graphics::addPath(Path path) {
     m_paths.push_back(std::move(path));
     ++m_revision;
+    noteDisplayChange();
 }
 
 void Graphics::clear() {
@@ -188,6 +193,7 @@ void Graphics::clear() {
     m_fill.reset();
     m_line.reset();
     ++m_revision;
+    noteDisplayChange();
 }
 
 Bounds Graphics::bounds(const Matrix& m) const {
