@@ -5,6 +5,8 @@
 #include "tool/Layers.h"
 #include "tool/Looks.h"
 #include "tool/Palette.h"
+#include "tool/PaneArea.h"
+#include "tool/PaneHolder.h"
 #include "tool/ScreenMap.h"
 
 #include <string>
@@ -16,7 +18,7 @@ namespace {
 using namespace geometry;
 
 constexpr double paneTop = contentTop + headingHeight + gap;
-constexpr double paneHeight = 460;
+constexpr double paneHeight = paneArea::cardHeight;
 constexpr double placeholderIconScale = 3;
 constexpr double placeholderAlpha = 0.35;
 
@@ -51,12 +53,6 @@ std::string paneToggle(Widgets& kit) {
     return kit.document().add("PaneToggle", clip);
 }
 
-std::string paneHolder(Widgets& kit) {
-    ClipBuilder clip(2);
-    clip.className("PaneHolder").stopped();
-    return kit.document().add("PaneHolder", clip);
-}
-
 void placeControls(Widgets& kit, ClipBuilder& root, int depth) {
     const Span pages = screens::characterPages;
     root.place({.symbol = kit.pillButton("PreviousButton", "السابق", looks::primary, stepWidth, pillHeight,
@@ -83,7 +79,7 @@ void placeControls(Widgets& kit, ClipBuilder& root, int depth) {
 
 } // namespace
 
-void placeCharacterPages(Widgets& kit, ClipBuilder& root) {
+void placeCharacterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& characters) {
     const Span pages = screens::characterPages;
     const int depth = layers::screen;
     root.place(headingCard(kit), depth, pages, margin, contentTop);
@@ -98,15 +94,18 @@ void placeCharacterPages(Widgets& kit, ClipBuilder& root) {
                           .scaleX = placeholderIconScale,
                           .scaleY = placeholderIconScale,
                           .alpha = placeholderAlpha}}});
-    const std::string holder = paneHolder(kit);
-    for (int character = 1; character <= screens::characterCount; ++character) {
-        const int frame = screens::characterPage(character);
+    for (const Character& character : characters.all()) {
+        const int frame = screens::characterPage(character.number);
         const Span page{frame, frame};
-        const std::string title = headingText(kit, "CharacterHeading" + std::to_string(character),
-                                              "الشخصية " + arabicNumber(character));
+        const std::string title =
+            headingText(kit, "CharacterHeading" + std::to_string(character.number), character.name);
         placeHeadingText(root, title, page, depth + 1);
-        root.place(
-            {.symbol = holder, .name = "cb1_m", .depth = depth + 4, .span = page, .x = margin, .y = paneTop});
+        root.place({.symbol = paneHolder(kit, character),
+                    .name = "cb1_m",
+                    .depth = depth + 4,
+                    .span = page,
+                    .x = margin,
+                    .y = paneTop});
     }
     placeControls(kit, root, depth + 10);
 }

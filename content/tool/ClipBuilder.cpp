@@ -70,6 +70,9 @@ ClipBuilder& ClipBuilder::place(Placement placement) {
         keys.push_back(keyJson(key));
     }
     out["keys"] = std::move(keys);
+    if (!placement.mask.empty()) {
+        out["mask"] = std::move(placement.mask);
+    }
     m_placements.push_back(std::move(out));
     return *this;
 }

@@ -35,6 +35,7 @@ struct Placement {
     std::vector<Key> keys{}; // empty: one key at the span's first frame at (x, y)
     double x = 0;
     double y = 0;
+    std::string mask{}; // instance name of the placement whose filled area clips this one
 };
 
 class ClipBuilder {

@@ -1,5 +1,8 @@
 #include "tool/Icons.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace brisalm::content {
 
 namespace {
@@ -161,6 +164,21 @@ ShapeBuilder text(std::string_view c) {
     return s;
 }
 
+// A five-pointed star, one point up: the sign of a character.
+ShapeBuilder star(std::string_view c) {
+    constexpr double cx = 12, cy = 12.8, outer = 10.5, inner = 4.4;
+    ShapeBuilder s;
+    s.fill(c);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? outer : inner;
+        const double angle = std::numbers::pi * (i / 5.0 - 0.5);
+        const double x = cx + radius * std::cos(angle);
+        const double y = cy + radius * std::sin(angle);
+        i == 0 ? s.moveTo(x, y) : s.lineTo(x, y);
+    }
+    return s;
+}
+
 struct IconEntry {
     std::string_view name;
     ShapeBuilder (*draw)(std::string_view colour);
@@ -206,6 +224,8 @@ IconEntry entryOf(Icon icon) {
         return {"Globe", globe};
     case Icon::Picture:
         return {"Picture", picture};
+    case Icon::Star:
+        return {"Star", star};
     case Icon::Text:
         break;
     }

@@ -29,6 +29,7 @@ enum class Icon {
     Globe,
     Picture,
     Text,
+    Star,
 };
 
 ShapeBuilder drawIcon(Icon icon, std::string_view colour);

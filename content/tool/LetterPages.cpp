@@ -1,11 +1,14 @@
 #include "tool/LetterPages.h"
 
+#include "tool/CharacterEntries.h"
 #include "tool/Chrome.h"
 #include "tool/Geometry.h"
 #include "tool/Layers.h"
-#include "tool/LetterTable.h"
+#include "tool/LetterLook.h"
+#include "tool/ListHolder.h"
 #include "tool/Palette.h"
 #include "tool/ScreenMap.h"
+#include "tool/SignPopup.h"
 
 #include <string>
 
@@ -29,8 +32,10 @@ constexpr double nameWidth = discX - cardPadding - nameLeft;
 constexpr double nameCentreY = contentTop + 56;
 constexpr double noteSize = 17;
 constexpr double noteCentreY = contentTop + 106;
+constexpr double listTop = contentTop + cardHeight + gap;
+constexpr ListWindow listWindow{contentWidth, stageHeight - gap - listTop};
 
-std::string glyph(Widgets& kit, const Letter& letter) {
+std::string glyph(Widgets& kit, const shell::Letter& letter) {
     return kit.document().add("LetterPageGlyph" + symbolStem(letter),
                               TextSpec{.text = std::string(letter.glyph),
                                        .size = glyphSize,
@@ -40,9 +45,9 @@ std::string glyph(Widgets& kit, const Letter& letter) {
                                        .weight = Weight::Bold});
 }
 
-std::string name(Widgets& kit, const Letter& letter) {
+std::string name(Widgets& kit, const shell::Letter& letter) {
     return kit.document().add("LetterPageName" + symbolStem(letter),
-                              TextSpec{.text = "حرف " + std::string(letter.name),
+                              TextSpec{.text = "حرف " + std::string(letterName(letter)),
                                        .size = nameSize,
                                        .colour = palette::tealPressed,
                                        .align = Align::Right,
@@ -50,11 +55,37 @@ std::string name(Widgets& kit, const Letter& letter) {
                                        .weight = Weight::Bold});
 }
 
+// The page's entries, on the page's frame: in a list holder when they are more than its window shows.
+void placeEntries(Widgets& kit, ClipBuilder& root, const shell::Letter& letter,
+                  const std::vector<const Character*>& characters, Span page, int depth) {
+    DocumentBuilder& document = kit.document();
+    const std::string stem = symbolStem(letter);
+    if (entryRow::columnHeight(characters.size()) > listWindow.height) {
+        const std::string column = entryColumn(kit, stem + "Vertical", characters);
+        root.place({.symbol = listHolder(document, stem + "ListHolder", column, listWindow),
+                    .name = "listHolder",
+                    .depth = depth,
+                    .span = page,
+                    .x = margin,
+                    .y = listTop});
+        return;
+    }
+    ClipBuilder entries(1);
+    entries.place({.symbol = entryColumn(kit, stem + "List", characters), .name = "list", .depth = 1});
+    root.place({.symbol = document.add(stem + "Entries", entries),
+                .name = "entries",
+                .depth = depth,
+                .span = page,
+                .x = margin,
+                .y = listTop});
+}
+
 } // namespace
 
-void placeLetterPages(Widgets& kit, ClipBuilder& root) {
+void placeLetterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& characters) {
     const int first = screens::firstLetterPage;
-    const Span pages{first, first + letterCount - 1};
+    const auto& table = shell::letterTable;
+    const Span pages{first, first + static_cast<int>(table.size()) - 1};
     const int depth = layers::screen;
     root.place(headingCard(kit, cardHeight), depth, pages, margin, contentTop);
     root.place(kit.disc(discSize, palette::amber), depth + 1, pages, discX, discY);
@@ -65,15 +96,16 @@ void placeLetterPages(Widgets& kit, ClipBuilder& root) {
                                                              .width = nameWidth}),
                depth + 2, pages, nameLeft, topForCentre(uiFont, noteSize, noteCentreY));
 
-    const auto& table = letters();
-    for (int i = 0; i < letterCount; ++i) {
-        const int frame = first + i;
+    int frame = first;
+    for (const shell::Letter& letter : table) {
         const Span page{frame, frame};
-        root.place(glyph(kit, table[i]), depth + 3, page, discX,
+        root.place(glyph(kit, letter), depth + 3, page, discX,
                    typography::topForLetter(glyphSize, discY + discSize / 2));
-        root.place(name(kit, table[i]), depth + 4, page, nameLeft,
-                   topForCentre(uiFont, nameSize, nameCentreY));
+        root.place(name(kit, letter), depth + 4, page, nameLeft, topForCentre(uiFont, nameSize, nameCentreY));
+        placeEntries(kit, root, letter, characters.ofLetter(letter.label), page, depth + 5);
+        ++frame;
     }
+    placeSignPopup(kit, root, pages);
 }
 
 } // namespace brisalm::content

@@ -4,7 +4,7 @@
 #include "tool/Chrome.h"
 #include "tool/Geometry.h"
 #include "tool/Layers.h"
-#include "tool/LetterTable.h"
+#include "tool/LetterLook.h"
 #include "tool/Palette.h"
 #include "tool/ScreenMap.h"
 #include "tool/SoundToggle.h"
@@ -40,7 +40,8 @@ std::string tilePlate(Widgets& kit, std::string name, std::string_view fill) {
 }
 
 // The tile of one letter: the plate and the letter, pressed a shade darker.
-std::string letterButton(Widgets& kit, const Letter& letter, const std::string& up, const std::string& down) {
+std::string letterButton(Widgets& kit, const shell::Letter& letter, const std::string& up,
+                         const std::string& down) {
     const std::string stem = "Letter" + symbolStem(letter);
     const std::string glyph = kit.document().add(stem + "Glyph", TextSpec{.text = std::string(letter.glyph),
                                                                           .size = letterSize,
@@ -68,14 +69,14 @@ void placeLetterScreen(Widgets& kit, ClipBuilder& root) {
 
     const std::string up = tilePlate(kit, "LetterTile", palette::card);
     const std::string down = tilePlate(kit, "LetterTilePressed", palette::cardPressed);
-    const auto& table = letters();
-    for (int i = 0; i < letterCount; ++i) {
-        const int column = i % columns;
-        const int row = i / columns;
+    const auto& table = shell::letterTable;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto column = static_cast<double>(i % columns);
+        const auto row = static_cast<double>(i / columns);
         const double x = stageWidth - margin - tileWidth - column * (tileWidth + gap);
         const double y = gridTop + row * (tileHeight + gap);
         root.place({.symbol = letterButton(kit, table[i], up, down),
-                    .name = std::string(table[i].label) + "_btn",
+                    .name = std::string(table[i].button),
                     .depth = depth++,
                     .span = frame,
                     .x = x,

@@ -25,30 +25,35 @@ WriteResult ioFailure(const std::filesystem::path& path, const std::string& why)
 
 } // namespace
 
-WriteResult writeMainFile(const Json& document, const std::filesystem::path& folder, JsonCopy copy) {
+WriteResult writeAnimationFile(const Json& document, const std::filesystem::path& file) {
     const std::vector<std::uint8_t> cbor = Json::to_cbor(document);
     anim::ParseResult parsed = anim::parseAnimation(std::span<const std::uint8_t>(cbor));
     if (!parsed.ok()) {
         const anim::ParseError& error = parsed.error();
         const std::string where = error.where.empty() ? "the whole document" : error.where;
-        return {WriteStatus::Refused, std::string("the runtime's parser refuses ") + mainFileName + " at " +
+        return {WriteStatus::Refused, "the runtime's parser refuses " + file.filename().string() + " at " +
                                           where + ": " + error.message};
     }
 
     std::error_code made;
-    std::filesystem::create_directories(folder, made);
+    std::filesystem::create_directories(file.parent_path(), made);
     if (made) {
-        return ioFailure(folder, made.message());
+        return ioFailure(file.parent_path(), made.message());
     }
-    const auto mainPath = folder / mainFileName;
-    if (!writeFile(mainPath, cbor)) {
-        return ioFailure(mainPath, "write failed");
+    if (!writeFile(file, cbor)) {
+        return ioFailure(file, "write failed");
     }
-    if (copy == JsonCopy::Yes) {
-        const auto readablePath = folder / readableFileName;
-        if (!writeFile(readablePath, readableJson(document))) {
-            return ioFailure(readablePath, "write failed");
-        }
+    return {};
+}
+
+WriteResult writeMainFile(const Json& document, const std::filesystem::path& folder, JsonCopy copy) {
+    WriteResult result = writeAnimationFile(document, folder / mainFileName);
+    if (result.status != WriteStatus::Written || copy == JsonCopy::No) {
+        return result;
+    }
+    const auto readablePath = folder / readableFileName;
+    if (!writeFile(readablePath, readableJson(document))) {
+        return ioFailure(readablePath, "write failed");
     }
     return {};
 }

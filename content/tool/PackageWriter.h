@@ -1,9 +1,9 @@
-// Writes the package's main file: the document as CBOR in main.anim and, when asked, the readable
-// copy main.json beside it.
+// Writes the package's files: each document as CBOR, and for the main file, when asked, the
+// readable copy main.json beside it.
 //
 // The CBOR bytes are first read back with the runtime's own parser, exactly as the app will read
-// them; a document that the parser refuses is not written at all, and the result names the
-// parser's error (where in the document, and what is wrong).
+// them; a document that the parser refuses is not written at all, and the result names the file
+// and the parser's error (where in the document, and what is wrong).
 #pragma once
 
 #include "tool/Json.h"
@@ -29,6 +29,10 @@ struct WriteResult {
 inline constexpr const char* mainFileName = "main.anim";
 inline constexpr const char* readableFileName = "main.json";
 
+// One document as CBOR at `file`; its folder is made when missing.
+WriteResult writeAnimationFile(const Json& document, const std::filesystem::path& file);
+
+// main.anim in `folder`, and main.json beside it when `copy` says so.
 WriteResult writeMainFile(const Json& document, const std::filesystem::path& folder, JsonCopy copy);
 
 } // namespace brisalm::content

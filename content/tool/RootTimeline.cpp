@@ -1,5 +1,6 @@
 #include "tool/RootTimeline.h"
 
+#include "shell/LetterTable.h"
 #include "tool/CharacterPages.h"
 #include "tool/Chrome.h"
 #include "tool/DocumentBuilder.h"
@@ -10,7 +11,6 @@
 #include "tool/Layers.h"
 #include "tool/LetterPages.h"
 #include "tool/LetterScreen.h"
-#include "tool/LetterTable.h"
 #include "tool/MainScreen.h"
 #include "tool/ScreenMap.h"
 #include "tool/SideMenu.h"
@@ -25,9 +25,9 @@ namespace {
 void addLabels(ClipBuilder& root) {
     root.label("main", screens::main);
     root.label("abc", screens::letters);
-    const auto& table = letters();
-    for (int i = 0; i < letterCount; ++i) {
-        root.label(std::string(table[i].label), screens::firstLetterPage + i);
+    int frame = screens::firstLetterPage;
+    for (const shell::Letter& letter : shell::letterTable) {
+        root.label(std::string(letter.label), frame++);
     }
     root.label("AboutUs", screens::about);
     root.label("ContactUs", screens::contact);
@@ -49,7 +49,7 @@ void placeOverlays(Widgets& kit, ClipBuilder& root) {
 
 } // namespace
 
-Json buildMainFile() {
+Json buildMainFile(const CharacterTable& characters) {
     DocumentBuilder document({geometry::stageWidth, geometry::stageHeight, geometry::frameRate});
     Widgets kit(document);
     ClipBuilder root(screens::rootFrames);
@@ -60,11 +60,11 @@ Json buildMainFile() {
     placeChrome(kit, root);
     placeMainScreen(kit, root);
     placeLetterScreen(kit, root);
-    placeLetterPages(kit, root);
+    placeLetterPages(kit, root, characters);
     placeAboutScreen(kit, root);
     placeContactScreen(kit, root);
     placeBeforeFirstPage(kit, root);
-    placeCharacterPages(kit, root);
+    placeCharacterPages(kit, root, characters);
     placeOverlays(kit, root);
 
     document.add(rootSymbol, root);

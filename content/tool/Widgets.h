@@ -51,12 +51,12 @@ public:
     // A list row: the icon on a tinted disc at the right, the label right-aligned beside it.
     std::string rowButton(std::string name, std::string text, Icon icon, ButtonLook look, double width,
                           double height);
-
-private:
-    std::string cached(const std::string& name, const ShapeBuilder& shape);
     // A button whose states are `content` over the up plate, and over the down plate when pressed.
     std::string plated(std::string name, std::string upPlate, std::string downPlate,
                        const std::vector<Layer>& content);
+
+private:
+    std::string cached(const std::string& name, const ShapeBuilder& shape);
 
     DocumentBuilder& m_document;
 };

@@ -1,12 +1,13 @@
-// brisalm-content: writes the app's packaged main file.
+// brisalm-content: writes the app's package from the character table.
 //
-//   brisalm-content --out FOLDER [--json]
+//   brisalm-content --characters FILE --out FOLDER [--json]
 //
-// FOLDER/main.anim is the CBOR the app reads; --json also writes FOLDER/main.json, the same
-// document as readable JSON. Exits 0 when written, 1 when the runtime's parser refuses the
-// document or a file cannot be written, 2 on a usage error.
-#include "tool/PackageWriter.h"
-#include "tool/RootTimeline.h"
+// FILE is the character table (content/data/characters.json). FOLDER receives main.anim,
+// images/image_NNN.anim and text/text_NNN.anim, the CBOR files the app reads; --json also writes
+// FOLDER/main.json, the main file as readable JSON. Exits 0 when written, 1 when the table is
+// refused, the runtime's parser refuses a document or a file cannot be written, 2 on a usage error.
+#include "tool/CharacterTable.h"
+#include "tool/Package.h"
 
 #include <iostream>
 #include <optional>
@@ -17,25 +18,29 @@ namespace {
 constexpr int usageError = 2;
 
 struct Arguments {
+    std::filesystem::path characters;
     std::filesystem::path out;
     brisalm::content::JsonCopy json = brisalm::content::JsonCopy::No;
 };
 
 std::optional<Arguments> parseArguments(int argc, char** argv) {
     Arguments arguments;
-    bool haveOut = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--json") {
             arguments.json = brisalm::content::JsonCopy::Yes;
         } else if (argument == "--out" && i + 1 < argc) {
             arguments.out = argv[++i];
-            haveOut = true;
+        } else if (argument == "--characters" && i + 1 < argc) {
+            arguments.characters = argv[++i];
         } else {
             return std::nullopt;
         }
     }
-    return haveOut ? std::optional(arguments) : std::nullopt;
+    if (arguments.out.empty() || arguments.characters.empty()) {
+        return std::nullopt;
+    }
+    return arguments;
 }
 
 } // namespace
@@ -43,11 +48,15 @@ std::optional<Arguments> parseArguments(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto arguments = parseArguments(argc, argv);
     if (!arguments) {
-        std::cerr << "usage: brisalm-content --out FOLDER [--json]\n";
+        std::cerr << "usage: brisalm-content --characters FILE --out FOLDER [--json]\n";
         return usageError;
     }
-    const auto result =
-        brisalm::content::writeMainFile(brisalm::content::buildMainFile(), arguments->out, arguments->json);
+    const auto table = brisalm::content::readCharacterTable(arguments->characters);
+    if (!table.table) {
+        std::cerr << "brisalm-content: " << table.error << '\n';
+        return 1;
+    }
+    const auto result = brisalm::content::writePackage(*table.table, arguments->out, arguments->json);
     if (result.status != brisalm::content::WriteStatus::Written) {
         std::cerr << "brisalm-content: " << result.message << '\n';
         return 1;

@@ -1,16 +1,10 @@
 // The packaged main.anim, read as the app reads it: the screen map, the named controls that the
 // app's classes look up, and the frames each must cover.
-#include "runtime/anim/Parser.h"
+#include "MainFileFixture.h"
 #include "runtime/media/Sound.h"
 
 #include <algorithm>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <iterator>
 #include <map>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace brisalm::anim {
 namespace {
@@ -24,44 +18,7 @@ constexpr int firstLetterPage = 4;
 constexpr int firstCharacterPage = 36;
 constexpr int characters = 100;
 
-class MainFile : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        std::ifstream in(std::string(BRISALM_PACKAGE_DIR) + "/main.anim", std::ios::binary);
-        ASSERT_TRUE(in) << "main.anim is built by the package target";
-        const Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ParseResult result = parseAnimation(bytes);
-        ASSERT_TRUE(result.ok()) << result.error().describe();
-        s_document = std::move(result).document();
-    }
-
-    static const Document& document() { return *s_document; }
-    static const Symbol& symbol(const std::string& name) { return document().symbols.at(name); }
-    static const ClipSymbol& clip(const std::string& name) { return std::get<ClipSymbol>(symbol(name).body); }
-    static const ClipSymbol& root() { return clip(document().root); }
-
-    static std::vector<const Placement*> named(const ClipSymbol& owner, const std::string& name) {
-        std::vector<const Placement*> found;
-        for (const Placement& placement : owner.placements) {
-            if (placement.name == name) {
-                found.push_back(&placement);
-            }
-        }
-        return found;
-    }
-    // The symbol of the one placement called `name`, which must exist.
-    static const std::string& onlySymbol(const ClipSymbol& owner, const std::string& name) {
-        auto found = named(owner, name);
-        EXPECT_EQ(found.size(), 1u) << name;
-        return found.at(0)->symbol;
-    }
-    static bool isButton(const std::string& name) {
-        return std::holds_alternative<ButtonSymbol>(symbol(name).body);
-    }
-
-private:
-    static inline std::optional<Document> s_document;
-};
+using test::MainFile;
 
 TEST_F(MainFile, RootIsTheRootTimelineWithNoDeclarativeActions) {
     EXPECT_EQ(document().stageWidth, 480);
@@ -140,9 +97,9 @@ struct ClassedClip {
 
 TEST_F(MainFile, ControlsAreClipsOfTheirClasses) {
     const std::vector<ClassedClip> table{
-        {"messageExit", "ExitDialog", 2, false},  {"Cmenu", "SideMenu", 2, false},
-        {"soundToggle", "SoundToggle", 2, false}, {"ti", "PaneToggle", 2, true},
-        {"cb1_m", "PaneHolder", 2, true},         {"contactPanel", "ContactPanel", 34, false},
+        {"messageExit", "ExitDialog", 2, false},     {"Cmenu", "SideMenu", 2, false},
+        {"soundToggle", "SoundToggle", 2, false},    {"ti", "PaneToggle", 2, true},
+        {"contactPanel", "ContactPanel", 34, false},
     };
     for (const ClassedClip& control : table) {
         auto found = named(root(), control.instance);
