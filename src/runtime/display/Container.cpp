@@ -91,8 +91,9 @@ Bounds Container::contentBounds(const Matrix& toSpace) const {
 }
 
 bool Container::containsLocal(Point local) const {
+    // As drawn: hidden children cover nothing, also where the container serves as a mask.
     return std::any_of(m_children.begin(), m_children.end(), [&](const auto& c) {
-        return c->containsLocal(c->localMatrix().inverted().apply(local));
+        return c->visible() && c->containsLocal(c->localMatrix().inverted().apply(local));
     });
 }
 

@@ -58,8 +58,16 @@ double distanceToSegment(Point p, Point a, Point b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-bool onStroke(const std::vector<Point>& poly, Point p, double halfWidth, bool closed) {
-    for (std::size_t i = 0; i + 1 < poly.size() + (closed ? 1 : 0); ++i) {
+// One flattened piece of a path. Rectangles, rounded rectangles and ellipses are closed; what
+// the pen draws is open, as the renderer strokes it (a fill still closes it).
+struct Outline {
+    std::vector<Point> points;
+    bool closed = false;
+};
+
+bool onStroke(const Outline& outline, Point p, double halfWidth) {
+    const auto& poly = outline.points;
+    for (std::size_t i = 0; i + 1 < poly.size() + (outline.closed ? 1 : 0); ++i) {
         if (distanceToSegment(p, poly[i], poly[(i + 1) % poly.size()]) <= halfWidth) {
             return true;
         }
@@ -67,24 +75,21 @@ bool onStroke(const std::vector<Point>& poly, Point p, double halfWidth, bool cl
     return false;
 }
 
-} // namespace
-
-std::vector<std::vector<Point>> flatten(const Path& path) {
-    std::vector<std::vector<Point>> out;
+std::vector<Outline> flatten(const Path& path) {
+    std::vector<Outline> out;
     Point pen{0, 0};
     auto open = [&]() -> std::vector<Point>& {
-        if (out.empty() || out.back().empty()) {
-            out.emplace_back();
-            out.back().push_back(pen);
+        if (out.empty() || out.back().closed || out.back().points.empty()) {
+            out.push_back({{pen}, false});
         }
-        return out.back();
+        return out.back().points;
     };
     for (const auto& cmd : path.commands) {
         std::visit(
             Overloaded{
                 [&](const MoveTo& m) {
                     pen = {m.x, m.y};
-                    out.emplace_back(std::vector<Point>{pen});
+                    out.push_back({{pen}, false});
                 },
                 [&](const LineTo& l) {
                     open().push_back({l.x, l.y});
@@ -101,26 +106,26 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
                     pen = {c.x, c.y};
                 },
                 [&](const Rect& r) {
-                    out.push_back({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
-                    out.emplace_back();
+                    out.push_back(
+                        {{{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, true});
                 },
                 [&](const RoundRect& r) {
-                    out.push_back(roundRectPolygon(r));
-                    out.emplace_back();
+                    out.push_back({roundRectPolygon(r), true});
                 },
                 [&](const Ellipse& e) {
                     std::vector<Point> poly;
                     appendEllipseArc(poly, e.x + e.w / 2, e.y + e.h / 2, e.w / 2, e.h / 2, 0, 2 * M_PI,
                                      kEllipseSteps);
-                    out.push_back(std::move(poly));
-                    out.emplace_back();
+                    out.push_back({std::move(poly), true});
                 },
             },
             cmd);
     }
-    std::erase_if(out, [](const auto& poly) { return poly.size() < 2; });
+    std::erase_if(out, [](const Outline& outline) { return outline.points.size() < 2; });
     return out;
 }
+
+} // namespace
 
 Path& Graphics::current() {
     if (m_paths.empty()) {
@@ -239,11 +244,11 @@ bool Graphics::contains(Point p) const {
         if (!path.fill && !path.line) {
             continue;
         }
-        for (const auto& poly : flatten(path)) {
-            if (path.fill && poly.size() > 2 && insidePolygon(poly, p)) {
+        for (const auto& outline : flatten(path)) {
+            if (path.fill && outline.points.size() > 2 && insidePolygon(outline.points, p)) {
                 return true;
             }
-            if (path.line && onStroke(poly, p, path.line->width / 2, path.fill.has_value())) {
+            if (path.line && onStroke(outline, p, path.line->width / 2)) {
                 return true;
             }
         }

@@ -46,7 +46,4 @@ private:
     unsigned m_revision = 0;
 };
 
-// The path as closed polygons, curves and ellipses flattened; used by hit tests.
-std::vector<std::vector<Point>> flatten(const Path& path);
-
 } // namespace brisalm

@@ -125,6 +125,27 @@ TEST(HitTest, FillsMasksAndVisibility) {
     EXPECT_FALSE(circle->hitTestPoint({50, 50}));
 }
 
+TEST(HitTest, StrokesAndMaskChildrenCountAsDrawn) {
+    auto corner = Shape::create(); // a filled L-shaped stroke: the pen path stays open
+    corner->graphics().beginFill(0);
+    corner->graphics().lineStyle(4, 0);
+    corner->graphics().moveTo(0, 0);
+    corner->graphics().lineTo(100, 0);
+    corner->graphics().lineTo(100, 100);
+    EXPECT_TRUE(corner->containsLocal({50, 1}));   // on the first stroke
+    EXPECT_TRUE(corner->containsLocal({70, 30}));  // inside the fill, which closes the path
+    EXPECT_FALSE(corner->containsLocal({40, 42})); // just off the fill, by the closing edge: no stroke
+    EXPECT_TRUE(rectShape(0, 0, 10, 10)->containsLocal({5, 5}));
+
+    auto mask = Container::create();
+    auto shown = rectShape(0, 0, 50, 50), hidden = rectShape(50, 0, 50, 50);
+    hidden->setVisible(false);
+    mask->add(shown);
+    mask->add(hidden);
+    EXPECT_TRUE(mask->containsLocal({25, 25}));
+    EXPECT_FALSE(mask->containsLocal({75, 25}));
+}
+
 TEST(HitTest, ButtonIsHitThroughItsHitState) {
     auto up = rectShape(0, 0, 20, 20);
     auto hit = rectShape(0, 0, 100, 100);
