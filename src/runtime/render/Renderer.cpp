@@ -54,6 +54,9 @@ void Renderer::render(const DisplayObject& root) {
     {
         render::CairoState state(cr);
         cairo_identity_matrix(cr);
+        // Curves flattened to within 0.3 device pixels instead of cairo's 0.1: no visible
+        // difference, and fewer edges for the rasteriser, where most of a frame's time goes.
+        cairo_set_tolerance(cr, 0.3);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         m_impl->painter.paint(cr, root);
