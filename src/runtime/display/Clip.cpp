@@ -208,17 +208,18 @@ void Clip::makeArrivingChildren(int frame, PendingActions& pending) {
     }
 }
 
+// Before the first timeline child that lies deeper; code-added children keep their places.
 std::size_t Clip::insertionIndex(int depth) const {
-    const auto& children = this->children();
-    for (std::size_t index = 0; index < children.size(); ++index) {
-        for (const auto& entry : m_timelineChildren) {
-            if (entry.object.lock() == children[index] &&
-                m_timeline->placements[entry.placement].depth > depth) {
-                return index;
+    std::size_t index = numChildren();
+    for (const auto& entry : m_timelineChildren) {
+        if (m_timeline->placements[entry.placement].depth > depth) {
+            long at = indexOf(entry.object.lock().get());
+            if (at >= 0) {
+                index = std::min(index, static_cast<std::size_t>(at));
             }
         }
     }
-    return children.size();
+    return index;
 }
 
 void Clip::applyMasks() {
