@@ -383,13 +383,25 @@ int runSession(const HostOptions& options) {
     return 0;
 }
 
+// SDL falls back to its offscreen driver when it finds no display; a window nobody can see is no
+// display for a user. Asked for by name (SDL_VIDEODRIVER, as the benchmark does), it is kept.
+bool onlyAnInvisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible =
+        driver != nullptr && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return invisible && asked == nullptr;
+}
+
 } // namespace
 
 int runWindow(const HostOptions& options) {
     guardX11Shutdown();
     // Video first, so that a machine without a display hears only about that.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "brisalm: no display (" << SDL_GetError() << "); use --headless\n";
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || onlyAnInvisibleDisplay()) {
+        const char* why =
+            SDL_GetCurrentVideoDriver() != nullptr ? "only an offscreen video driver" : SDL_GetError();
+        std::cerr << "brisalm: no display (" << why << "); use --headless\n";
         SDL_Quit();
         return 3;
     }

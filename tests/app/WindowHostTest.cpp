@@ -236,9 +236,12 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
 TEST(WindowHostNoDisplay, SaysSoAndExitsWith3ForTheHeadlessFallback) {
     auto log =
         std::filesystem::temp_directory_path() / ("brisalm_no_display_" + std::to_string(getpid()) + ".log");
-    ChildProcess brisalm({BRISALM_BINARY, "--main", BRISALM_TEST_DATA "/app/menu_scene.json"},
-                         {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}, {"DISPLAY", "WAYLAND_DISPLAY"},
-                         log);
+    // No display of any kind, and SDL left to choose its driver as on a user's machine; the
+    // runtime folder only keeps the Wayland client library from printing its own complaint.
+    ChildProcess brisalm(
+        {BRISALM_BINARY, "--main", BRISALM_TEST_DATA "/app/menu_scene.json"},
+        {"SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + std::filesystem::temp_directory_path().string()},
+        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, log);
     ASSERT_TRUE(brisalm.started());
     auto code = brisalm.waitFor(10s);
     ASSERT_TRUE(code.has_value());
