@@ -1,8 +1,7 @@
 #include "shell/ContactPanel.h"
 
-#include "runtime/platform/Application.h"
-#include "runtime/stage/Stage.h"
 #include "shell/LinkSettings.h"
+#include "shell/OpenLink.h"
 
 namespace brisalm::shell {
 
@@ -39,32 +38,26 @@ void ContactPanel::attachHandlers() {
     }
 }
 
-void ContactPanel::openLink(const char* address) {
-    if (auto stage = this->stage()) {
-        stage->application().opener().open(address);
-    }
-}
-
 void ContactPanel::urlFun(PointerEvent&) {
-    openLink(links::address);
+    openLink(*this, links::address);
 }
 void ContactPanel::tele1MakeCall(PointerEvent&) {
-    openLink(links::tele1);
+    openLink(*this, links::tele1);
 }
 void ContactPanel::tele2MakeCall(PointerEvent&) {
-    openLink(links::tele2);
+    openLink(*this, links::tele2);
 }
 void ContactPanel::tele3MakeCall(PointerEvent&) {
-    openLink(links::tele3);
+    openLink(*this, links::tele3);
 }
 void ContactPanel::faxMakeCall(PointerEvent&) {
-    openLink(links::fax);
+    openLink(*this, links::fax);
 }
 void ContactPanel::SendMail1(PointerEvent&) {
-    openLink(links::mail1);
+    openLink(*this, links::mail1);
 }
 void ContactPanel::weburlFun(PointerEvent&) {
-    openLink(links::web);
+    openLink(*this, links::web);
 }
 
 } // namespace brisalm::shell

@@ -26,7 +26,6 @@ protected:
 
 private:
     void attachHandlers();
-    void openLink(const char* address);
 };
 
 } // namespace brisalm::shell

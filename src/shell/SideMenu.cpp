@@ -1,8 +1,7 @@
 #include "shell/SideMenu.h"
 
-#include "runtime/platform/Application.h"
-#include "runtime/stage/Stage.h"
 #include "shell/LinkSettings.h"
+#include "shell/OpenLink.h"
 
 namespace brisalm::shell {
 
@@ -35,12 +34,6 @@ void SideMenu::close() {
     gotoAndStop(1);
 }
 
-void SideMenu::openLink(const char* address) {
-    if (auto stage = this->stage()) {
-        stage->application().opener().open(address);
-    }
-}
-
 void SideMenu::moveRoot(const char* label) {
     if (auto root = std::dynamic_pointer_cast<Clip>(parent())) {
         root->gotoAndStop(label);
@@ -49,17 +42,17 @@ void SideMenu::moveRoot(const char* label) {
 
 void SideMenu::movaldeAppFun(PointerEvent&) {
     close();
-    openLink(links::otherApp);
+    openLink(*this, links::otherApp);
 }
 
 void SideMenu::facebookFun(PointerEvent&) {
     close();
-    openLink(links::facebook);
+    openLink(*this, links::facebook);
 }
 
 void SideMenu::linkedinFun(PointerEvent&) {
     close();
-    openLink(links::linkedin);
+    openLink(*this, links::linkedin);
 }
 
 void SideMenu::ContactUsFun(PointerEvent&) {

@@ -23,7 +23,6 @@ protected:
 private:
     void opened();
     void close();
-    void openLink(const char* address);
     void moveRoot(const char* label);
 };
 
