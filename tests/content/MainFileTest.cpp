@@ -227,9 +227,10 @@ TEST_F(MainFile, TheLetterScreenStartsAPlayableSound) {
 TEST_F(MainFile, EveryTextIsArabicRightToLeftInAnInstalledArabicFont) {
     for (const auto& [name, each] : document().symbols) {
         if (const auto* text = std::get_if<TextSymbol>(&each.body)) {
-            EXPECT_EQ(text->direction, TextDirection::RightToLeft) << name;
-            EXPECT_TRUE(text->font == "Noto Sans Arabic" || text->font == "Noto Naskh Arabic") << name;
-            EXPECT_NE(text->align, TextAlign::Left) << name;
+            EXPECT_EQ(text->format.direction, TextDirection::RightToLeft) << name;
+            EXPECT_TRUE(text->format.font == "Noto Sans Arabic" || text->format.font == "Noto Naskh Arabic")
+                << name;
+            EXPECT_NE(text->format.align, TextAlign::Left) << name;
             const bool hasArabicLetter =
                 text->text.find("\xD8") != std::string::npos || text->text.find("\xD9") != std::string::npos;
             EXPECT_TRUE(hasArabicLetter) << name << ": " << text->text;

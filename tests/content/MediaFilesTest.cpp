@@ -127,7 +127,7 @@ TEST(TextFiles, EveryCharacterButTwelveAndTwentyTwoHasOneWithItsNameAndText) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), characterRow(n).text), texts.end()) << n;
         for (const auto& [name, each] : document->symbols) {
             if (const auto* text = std::get_if<TextSymbol>(&each.body)) {
-                EXPECT_EQ(text->direction, TextDirection::RightToLeft) << n << " " << name;
+                EXPECT_EQ(text->format.direction, TextDirection::RightToLeft) << n << " " << name;
                 EXPECT_LE(text->width, areaWidth) << n << " " << name;
                 EXPECT_LE(text->height, areaHeight) << n << " " << name;
             }

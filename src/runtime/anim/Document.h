@@ -41,15 +41,11 @@ using brisalm::Rect;
 using brisalm::RoundRect;
 using brisalm::TextAlign;
 using brisalm::TextDirection;
+using brisalm::TextFormat;
 
 struct TextSymbol {
     std::string text;
-    std::string font = "Noto Sans";
-    double size = 20.0;
-    Colour colour;
-    bool bold = false;
-    TextAlign align = TextAlign::Left;
-    TextDirection direction = TextDirection::Auto;
+    TextFormat format;    // font, size, colour, bold, alignment, direction
     double width = 100.0; // the field's box; text wraps inside it
     double height = 30.0;
     bool wrap = true;
@@ -70,7 +66,7 @@ struct SoundSymbol {
 };
 
 struct ButtonSymbol {
-    std::string up;   // symbol names; down and hit fall back to up when absent
+    std::string up; // symbol names; down and hit fall back to up when absent
     std::optional<std::string> down;
     std::optional<std::string> hit;
 };

@@ -22,7 +22,7 @@ std::shared_ptr<DisplayObject> makeShape(const ShapeSymbol& shape) {
 
 std::shared_ptr<DisplayObject> makeText(const TextSymbol& text) {
     auto field = TextField::create(text.width, text.height);
-    field->setFormat({text.font, text.size, text.colour, text.bold, text.align, text.direction});
+    field->setFormat(text.format);
     field->setWrap(text.wrap ? Wrap::Yes : Wrap::No);
     field->setText(text.text);
     return field;

@@ -141,18 +141,18 @@ bool readShape(ObjectReader& fields, ShapeSymbol& out) {
 bool readTextSymbol(ObjectReader& fields, TextSymbol& out) {
     return fields.allowOnly({"kind", "class", "param", "text", "font", "size", "colour", "bold", "align",
                              "direction", "width", "height", "wrap"}) &&
-           fields.text("text", limits::maxTextLength, out.text) && fields.name("font", out.font) &&
-           fields.number("size", 1, limits::maxFontSize, out.size) && fields.colour("colour", out.colour) &&
-           fields.boolean("bold", out.bold) &&
+           fields.text("text", limits::maxTextLength, out.text) && fields.name("font", out.format.font) &&
+           fields.number("size", 1, limits::maxFontSize, out.format.size) &&
+           fields.colour("colour", out.format.colour) && fields.boolean("bold", out.format.bold) &&
            fields.choice(
                "align",
                {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
-               out.align) &&
+               out.format.align) &&
            fields.choice("direction",
                          {{"auto", TextDirection::Auto},
                           {"ltr", TextDirection::LeftToRight},
                           {"rtl", TextDirection::RightToLeft}},
-                         out.direction) &&
+                         out.format.direction) &&
            fields.number("width", 0, maxMagnitude, out.width) &&
            fields.number("height", 0, maxMagnitude, out.height) && fields.boolean("wrap", out.wrap);
 }

@@ -91,8 +91,9 @@ Json dumpBody(const SymbolBody& body) {
             },
             [](const TextSymbol& t) {
                 return Json{{"text",
-                             {t.text, t.font, t.size, dumpColour(t.colour), t.bold, static_cast<int>(t.align),
-                              static_cast<int>(t.direction), t.width, t.height, t.wrap}}};
+                             {t.text, t.format.font, t.format.size, dumpColour(t.format.colour),
+                              t.format.bold, static_cast<int>(t.format.align),
+                              static_cast<int>(t.format.direction), t.width, t.height, t.wrap}}};
             },
             [](const BitmapSymbol& b) {
                 return Json{{"bitmap", {Json::binary(*b.png), b.width, b.height}}};

@@ -96,17 +96,17 @@ TEST(AnimParser, ReadsEveryFieldOfTheValidFile) {
 
     const auto& label = std::get<TextSymbol>(doc.symbols.at("Label").body);
     EXPECT_EQ(label.text, "مرحبا");
-    EXPECT_EQ(label.font, "Noto Sans Arabic");
-    EXPECT_EQ(label.colour, (Colour{0x102030, 1.0}));
-    EXPECT_EQ(label.align, TextAlign::Right);
-    EXPECT_EQ(label.direction, TextDirection::RightToLeft);
-    EXPECT_TRUE(label.bold);
+    EXPECT_EQ(label.format.font, "Noto Sans Arabic");
+    EXPECT_EQ(label.format.colour, (Colour{0x102030, 1.0}));
+    EXPECT_EQ(label.format.align, TextAlign::Right);
+    EXPECT_EQ(label.format.direction, TextDirection::RightToLeft);
+    EXPECT_TRUE(label.format.bold);
     EXPECT_FALSE(label.wrap);
     EXPECT_EQ(label.width, 200);
     const auto& plain = std::get<TextSymbol>(doc.symbols.at("Plain").body);
-    EXPECT_EQ(plain.font, "Noto Sans");
-    EXPECT_EQ(plain.align, TextAlign::Left);
-    EXPECT_EQ(plain.direction, TextDirection::Auto);
+    EXPECT_EQ(plain.format.font, "Noto Sans");
+    EXPECT_EQ(plain.format.align, TextAlign::Left);
+    EXPECT_EQ(plain.format.direction, TextDirection::Auto);
 
     const auto& picture = std::get<BitmapSymbol>(doc.symbols.at("Pic").body);
     EXPECT_EQ(picture.width, 3);
