@@ -29,14 +29,4 @@ std::int64_t paramNumber(const ClassParam& param, std::int64_t fallback) {
     return fallback;
 }
 
-std::string paramText(const ClassParam& param) {
-    if (const auto* s = std::get_if<std::string>(&param)) {
-        return *s;
-    }
-    if (const auto* n = std::get_if<std::int64_t>(&param)) {
-        return std::to_string(*n);
-    }
-    return {};
-}
-
 } // namespace brisalm::anim

@@ -34,7 +34,5 @@ private:
 
 // The parameter as a number: the integer itself, or a string of decimal digits; `fallback` otherwise.
 std::int64_t paramNumber(const ClassParam& param, std::int64_t fallback = 0);
-// The parameter as text: the string itself, or the integer in decimal; empty when absent.
-std::string paramText(const ClassParam& param);
 
 } // namespace brisalm::anim

@@ -42,14 +42,6 @@ std::shared_ptr<SymbolLibrary> SymbolLibrary::create(Document document,
 SymbolLibrary::SymbolLibrary(Document document, std::shared_ptr<const ClassRegistry> registry)
     : m_document(std::move(document)), m_registry(std::move(registry)) {}
 
-std::shared_ptr<DisplayObject> SymbolLibrary::instantiateRoot() {
-    auto root = instantiate(m_document.root);
-    if (auto clip = std::dynamic_pointer_cast<Clip>(root)) {
-        clip->start();
-    }
-    return root;
-}
-
 std::shared_ptr<DisplayObject> SymbolLibrary::instantiate(const std::string& name) {
     auto it = m_document.symbols.find(name);
     if (it == m_document.symbols.end()) {

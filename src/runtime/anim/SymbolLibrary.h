@@ -30,10 +30,8 @@ public:
 
     const Document& document() const { return m_document; }
     // A new object of the named symbol, not yet started (a clip rests before its frame 1 until
-    // its placer starts it); null for an unknown or unplaceable symbol.
+    // its placer starts it, once it is in the tree); null for an unknown or unplaceable symbol.
     std::shared_ptr<DisplayObject> instantiate(const std::string& symbol);
-    // The root symbol, made and started at its frame 1.
-    std::shared_ptr<DisplayObject> instantiateRoot();
 
 private:
     SymbolLibrary(Document document, std::shared_ptr<const ClassRegistry> registry);

@@ -101,8 +101,8 @@ std::shared_ptr<DisplayObject> Container::hitObject(Point p) {
     if (!visible() || isMask() || !passesMask(p)) {
         return nullptr;
     }
-    auto children = m_children;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    // A hit test dispatches nothing, so the list cannot change under it.
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         if (auto hit = (*it)->hitObject(p)) {
             return hit;
         }

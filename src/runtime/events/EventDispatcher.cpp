@@ -24,8 +24,13 @@ ListenerId EventDispatcher::listen(EventType type, std::function<void(Event&)> f
 }
 
 void EventDispatcher::unlisten(ListenerId id) {
-    auto it = std::find_if(m_listeners.begin(), m_listeners.end(),
-                           [id](const auto& l) { return l->identity.functionId == id; });
+    eraseFirst([id](const Listener& l) { return l.identity.functionId == id; });
+}
+
+// Marked as removed too, so that a dispatch under way that holds it skips it.
+void EventDispatcher::eraseFirst(const std::function<bool(const Listener&)>& matches) {
+    auto it =
+        std::find_if(m_listeners.begin(), m_listeners.end(), [&](const auto& l) { return matches(*l); });
     if (it != m_listeners.end()) {
         (*it)->removed = true;
         m_listeners.erase(it);
@@ -45,13 +50,8 @@ void EventDispatcher::addListener(EventType type, ListenOptions options, Identit
 }
 
 void EventDispatcher::removeListener(EventType type, Phase phase, const Identity& identity) {
-    auto it = std::find_if(m_listeners.begin(), m_listeners.end(), [&](const auto& l) {
-        return l->type == type && l->phase == phase && l->identity == identity;
-    });
-    if (it != m_listeners.end()) {
-        (*it)->removed = true;
-        m_listeners.erase(it);
-    }
+    eraseFirst(
+        [&](const Listener& l) { return l.type == type && l.phase == phase && l.identity == identity; });
 }
 
 const EventDispatcher::Listener* EventDispatcher::findListener(EventType type, Phase phase,

@@ -126,6 +126,7 @@ private:
     void addListener(EventType type, ListenOptions options, Identity identity,
                      std::function<bool(Event&)> call);
     void removeListener(EventType type, Phase phase, const Identity& identity);
+    void eraseFirst(const std::function<bool(const Listener&)>& matches);
     const Listener* findListener(EventType type, Phase phase, const Identity& identity) const;
     ListenerList snapshot(EventType type, Phase phase) const;
     void invoke(const ListenerList& listeners, Event& event);
