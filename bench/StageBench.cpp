@@ -40,20 +40,30 @@ std::shared_ptr<const Timeline> playingClipTimeline() {
 }
 
 // 500 display objects, of which 50 clips play: the busiest screen the app has, and then some.
+// The argument is the size of the whole tree: beyond 500, static groups of 100 boxes each sit
+// between the clips, so that a tick whose cost grows with the tree shows it.
 void BM_TickOfBusyScene(benchmark::State& state) {
     Scheduler scheduler;
     auto stage = Stage::create(scheduler);
     auto timeline = playingClipTimeline();
+    auto groups = (state.range(0) - 500) / 100;
     for (int i = 0; i < 50; ++i) {
         auto clip = Clip::create(timeline);
         stage->add(clip);
         clip->start();
+        if (i < groups) {
+            auto group = Container::create();
+            for (int k = 0; k < 99; ++k) {
+                group->add(makeBox());
+            }
+            stage->add(group);
+        }
     }
     for (auto _ : state) {
         stage->tick();
     }
 }
-BENCHMARK(BM_TickOfBusyScene);
+BENCHMARK(BM_TickOfBusyScene)->ArgName("objects")->Arg(500)->Arg(5000);
 
 // A goto between two frames that share nothing: 50 children dropped, 50 made.
 void BM_GotoDropsAndMakes50(benchmark::State& state) {

@@ -28,7 +28,7 @@ public:
 
 protected:
     Bitmap(std::shared_ptr<const Bytes> png, int width, int height)
-        : m_png(std::move(png)), m_width(width), m_height(height) {}
+        : DisplayObject(NodeKind::Bitmap), m_png(std::move(png)), m_width(width), m_height(height) {}
 
 private:
     std::shared_ptr<const Bytes> m_png;

@@ -9,7 +9,8 @@ std::shared_ptr<Button> Button::create(std::shared_ptr<DisplayObject> up, std::s
 
 Button::Button(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down,
                std::shared_ptr<DisplayObject> hit)
-    : m_up(std::move(up)), m_down(down ? std::move(down) : m_up), m_hit(hit ? std::move(hit) : m_up) {}
+    : DisplayObject(NodeKind::Button), m_up(std::move(up)), m_down(down ? std::move(down) : m_up),
+      m_hit(hit ? std::move(hit) : m_up) {}
 
 Bounds Button::contentBounds(const Matrix& toSpace) const {
     const auto& state = currentState();

@@ -50,7 +50,7 @@ std::shared_ptr<const Timeline> emptyTimeline() {
 
 } // namespace
 
-Clip::Clip() : m_timeline(emptyTimeline()) {}
+Clip::Clip() : Container(NodeKind::Clip), m_timeline(emptyTimeline()) {}
 
 std::shared_ptr<Clip> Clip::create(std::shared_ptr<const Timeline> timeline) {
     auto clip = std::shared_ptr<Clip>(new Clip());
@@ -62,7 +62,7 @@ std::shared_ptr<Clip> Clip::create(std::shared_ptr<const Timeline> timeline) {
 
 void Clip::setTimeline(std::shared_ptr<const Timeline> timeline) {
     m_timeline = timeline ? std::move(timeline) : emptyTimeline();
-    m_playback = m_timeline->stopped ? Playback::Stopped : Playback::Playing;
+    setPlayback(m_timeline->stopped ? Playback::Stopped : Playback::Playing);
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
@@ -94,10 +94,17 @@ int Clip::frameOfLabel(const std::string& label) const {
 }
 
 void Clip::play() {
-    m_playback = Playback::Playing;
+    setPlayback(Playback::Playing);
 }
 void Clip::stop() {
-    m_playback = Playback::Stopped;
+    setPlayback(Playback::Stopped);
+}
+
+void Clip::setPlayback(Playback playback) {
+    if (playback != m_playback) {
+        m_playback = playback;
+        noteTreeChange();
+    }
 }
 void Clip::gotoAndStop(int frame) {
     moveTo(frame, Playback::Stopped);
@@ -134,7 +141,7 @@ void Clip::advance() {
 
 void Clip::moveTo(int frame, Playback playback) {
     auto keep = self<Clip>();
-    m_playback = playback;
+    setPlayback(playback);
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == m_frame) {
         return;
@@ -156,7 +163,7 @@ void Clip::enterFrame(int frame, PendingActions& pending) {
 
 std::shared_ptr<DisplayObject> Clip::childOf(const TimelineChild& entry) const {
     auto object = entry.object.lock();
-    return object && object->parent().get() == this ? object : nullptr;
+    return object && object->parentNode() == this ? object : nullptr;
 }
 
 void Clip::dropLeavingChildren(int frame) {
@@ -177,8 +184,8 @@ void Clip::dropLeavingChildren(int frame) {
         return true;
     });
     for (const auto& object : leaving) {
-        if (auto clip = std::dynamic_pointer_cast<Clip>(object)) {
-            ++clip->m_serial; // its pending actions, if any, no longer run
+        if (object->kind() == NodeKind::Clip) {
+            ++static_cast<Clip&>(*object).m_serial; // its pending actions, if any, no longer run
         }
         remove(object);
     }
@@ -202,8 +209,8 @@ void Clip::makeArrivingChildren(int frame, PendingActions& pending) {
         applyTransform(*object, transformAt(placement.keyframes, frame));
         addAt(object, insertionIndex(placement.depth));
         m_timelineChildren.push_back({i, object});
-        if (auto clip = std::dynamic_pointer_cast<Clip>(object); clip && !clip->started()) {
-            clip->enterFrame(1, pending);
+        if (object->kind() == NodeKind::Clip && !static_cast<Clip&>(*object).started()) {
+            static_cast<Clip&>(*object).enterFrame(1, pending);
         }
     }
 }

@@ -79,6 +79,7 @@ private:
         std::weak_ptr<DisplayObject> object;
     };
 
+    void setPlayback(Playback playback);
     void moveTo(int frame, Playback playback);
     void enterFrame(int frame, PendingActions& pending);
     void dropLeavingChildren(int frame);

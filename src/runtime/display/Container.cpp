@@ -5,7 +5,13 @@
 namespace brisalm {
 
 std::shared_ptr<Container> Container::create() {
-    return std::shared_ptr<Container>(new Container());
+    return std::shared_ptr<Container>(new Container(NodeKind::Container));
+}
+
+Container::~Container() {
+    for (const auto& child : m_children) {
+        child->m_parentNode = nullptr;
+    }
 }
 
 void Container::add(std::shared_ptr<DisplayObject> child) {
@@ -22,13 +28,15 @@ void Container::addAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
             m_children.erase(m_children.begin() + indexOf(child.get()));
             m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
             noteDisplayChange();
+            noteTreeChange();
             return;
         }
         old->remove(child);
     }
     m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
-    child->m_parent = self<Container>();
+    child->m_parentNode = this;
     noteDisplayChange();
+    noteTreeChange();
     if (onStage()) {
         dispatchStageChange(*child, EventType::AddedToStage);
     }
@@ -46,8 +54,9 @@ bool Container::remove(std::shared_ptr<DisplayObject> child) {
     index = indexOf(child.get());
     if (index >= 0) {
         m_children.erase(m_children.begin() + index);
-        child->m_parent.reset();
+        child->m_parentNode = nullptr;
         noteDisplayChange();
+        noteTreeChange();
     }
     return true;
 }
@@ -113,8 +122,8 @@ std::shared_ptr<DisplayObject> Container::hitObject(Point p) {
 void dispatchStageChange(DisplayObject& root, EventType type) {
     Event event(type);
     root.dispatch(event);
-    if (auto* container = dynamic_cast<Container*>(&root)) {
-        auto children = container->children();
+    if (root.isContainer()) {
+        auto children = static_cast<Container&>(root).children();
         for (const auto& c : children) {
             dispatchStageChange(*c, type);
         }

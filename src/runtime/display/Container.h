@@ -15,6 +15,7 @@ namespace brisalm {
 class Container : public DisplayObject {
 public:
     static std::shared_ptr<Container> create();
+    ~Container() override;
 
     void add(std::shared_ptr<DisplayObject> child);
     // Inserts at `index` (clamped to [0, numChildren]).
@@ -41,7 +42,7 @@ public:
     std::shared_ptr<DisplayObject> hitObject(Point p) override;
 
 protected:
-    Container() = default;
+    explicit Container(NodeKind kind) : DisplayObject(kind) {}
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> m_children;

@@ -7,6 +7,12 @@
 
 namespace brisalm {
 
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
+DisplayObject::DisplayObject(NodeKind kind) : m_kind(kind), m_serial(nextSerial++) {}
+
 DisplayObject::~DisplayObject() {
     if (m_mask) {
         --m_mask->m_maskUsers;
@@ -35,18 +41,27 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     }
 }
 
-std::shared_ptr<Stage> DisplayObject::stage() const {
-    auto top = std::const_pointer_cast<EventDispatcher>(shared_from_this());
-    for (auto p = parent(); p; p = p->parent()) {
-        top = p;
+std::shared_ptr<Container> DisplayObject::parent() const {
+    return m_parentNode ? std::static_pointer_cast<Container>(m_parentNode->weak_from_this().lock())
+                        : nullptr;
+}
+
+Stage* DisplayObject::stageNode() const {
+    const DisplayObject* top = this;
+    while (top->m_parentNode) {
+        top = top->m_parentNode;
     }
-    return static_cast<const DisplayObject&>(*top).isStageRoot() ? std::static_pointer_cast<Stage>(top)
-                                                                 : nullptr;
+    return top->isStageRoot() ? static_cast<Stage*>(const_cast<DisplayObject*>(top)) : nullptr;
+}
+
+std::shared_ptr<Stage> DisplayObject::stage() const {
+    Stage* stage = stageNode();
+    return stage ? stage->self<Stage>() : nullptr;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = localMatrix();
-    for (auto p = parent(); p; p = p->parent()) {
+    for (const DisplayObject* p = m_parentNode; p; p = p->m_parentNode) {
         m = p->localMatrix() * m;
     }
     return m;
@@ -105,6 +120,12 @@ bool DisplayObject::hitTestPoint(Point stagePoint) {
 
 std::shared_ptr<EventDispatcher> DisplayObject::propagationParent() const {
     return parent();
+}
+
+void DisplayObject::listenersChanged(EventType type) {
+    if (type == EventType::Tick) {
+        noteTreeChange(); // the stage's list of tick listeners
+    }
 }
 
 } // namespace brisalm

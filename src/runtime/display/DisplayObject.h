@@ -1,10 +1,11 @@
 // DisplayObject: a node of the retained display tree.
 //
 // Objects are made by their class's `create` factory and owned by `std::shared_ptr`: a container
-// holds its children, a child holds only a weak link to its parent, so an object that has been
-// taken out of the tree lives on exactly as long as something else still holds it. Every object
-// has a name, a transform (x, y, scale, rotation in degrees), alpha, a visibility flag and an
-// optional mask, whose filled area clips this object for drawing and for hit tests.
+// holds its children, a child holds only a plain link to its parent, which the parent clears when it lets the
+// child go or comes to its end, so an object that has been taken out of the tree lives on exactly as long as
+// something else still holds it. Every object has a name, a transform (x, y, scale, rotation in degrees),
+// alpha, a visibility flag and an optional mask, whose filled area clips this object for drawing and for hit
+// tests.
 //
 // Objects get AddedToStage when they or an ancestor join the stage, and RemovedFromStage just
 // before they or an ancestor leave it.
@@ -14,6 +15,7 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/events/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,10 @@ class Container;
 class Stage;
 
 enum class Interactive { No, Yes };
+
+// What an object is, fixed at construction, so that walkers of the tree branch on a tag instead
+// of asking the type system at every node.
+enum class NodeKind : std::uint8_t { Shape, Bitmap, Text, Button, Container, Clip };
 
 class DisplayObject : public EventDispatcher {
 public:
@@ -51,10 +57,20 @@ public:
     void setMask(std::shared_ptr<DisplayObject> mask);
     bool isMask() const { return m_maskUsers > 0; }
 
-    std::shared_ptr<Container> parent() const { return m_parent.lock(); }
+    std::shared_ptr<Container> parent() const;
+    // The parent without taking a reference, for walks that hold the tree still.
+    Container* parentNode() const { return m_parentNode; }
     // The stage this object is on, or null when it is not on the stage.
     std::shared_ptr<Stage> stage() const;
-    bool onStage() const { return stage() != nullptr; }
+    // The same without taking a reference.
+    Stage* stageNode() const;
+    bool onStage() const { return stageNode() != nullptr; }
+
+    NodeKind kind() const { return m_kind; }
+    // Container, Clip and every class built on them (Loader, Stage).
+    bool isContainer() const { return m_kind == NodeKind::Container || m_kind == NodeKind::Clip; }
+    // Unique for the life of the process, never reused, unlike an address.
+    std::uint64_t serial() const { return m_serial; }
 
     // This object's transform into its parent's coordinates.
     Matrix localMatrix() const { return Matrix::compose(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
@@ -91,10 +107,11 @@ public:
     template <class T> std::shared_ptr<T> self() { return std::static_pointer_cast<T>(shared_from_this()); }
 
 protected:
-    DisplayObject() = default;
+    explicit DisplayObject(NodeKind kind);
     // True only for the Stage, the root of every tree that is shown.
     virtual bool isStageRoot() const { return false; }
     std::shared_ptr<EventDispatcher> propagationParent() const override;
+    void listenersChanged(EventType type) override;
     bool passesMask(Point stagePoint) const;
 
 private:
@@ -104,7 +121,10 @@ private:
     bool m_visible = true;
     std::shared_ptr<DisplayObject> m_mask;
     int m_maskUsers = 0;
-    std::weak_ptr<Container> m_parent;
+    // Not owning: a container clears it in its children when it leaves them or comes to its end.
+    Container* m_parentNode = nullptr;
+    NodeKind m_kind;
+    std::uint64_t m_serial;
 };
 
 } // namespace brisalm

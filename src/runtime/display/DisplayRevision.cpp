@@ -4,7 +4,8 @@ namespace brisalm {
 
 namespace {
 unsigned long revision = 0;
-}
+unsigned long treeChanges = 0;
+} // namespace
 
 unsigned long displayRevision() {
     return revision;
@@ -12,6 +13,14 @@ unsigned long displayRevision() {
 
 void noteDisplayChange() {
     ++revision;
+}
+
+unsigned long treeRevision() {
+    return treeChanges;
+}
+
+void noteTreeChange() {
+    ++treeChanges;
 }
 
 } // namespace brisalm

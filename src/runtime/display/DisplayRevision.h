@@ -9,6 +9,12 @@ namespace brisalm {
 unsigned long displayRevision();
 void noteDisplayChange();
 
+// A count of changes to the shape of display trees: children added, removed or reordered, clips
+// set playing or stopped, tick listeners registered or forgotten. The stage keeps its lists of
+// playing clips and tick listeners until the count moves.
+unsigned long treeRevision();
+void noteTreeChange();
+
 // Sets `field` to `value`, counting a change only when the value differs.
 template <class T> void setDrawn(T& field, const T& value) {
     if (!(field == value)) {

@@ -32,7 +32,7 @@ std::shared_ptr<Loader> Loader::create() {
     return loader;
 }
 
-Loader::Loader() = default;
+Loader::Loader() : Container(NodeKind::Container) {}
 
 void Loader::load(const std::string& relativePath) {
     begin({relativePath, {}, {}});

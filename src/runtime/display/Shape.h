@@ -18,7 +18,7 @@ public:
     bool containsLocal(Point local) const override { return m_graphics.contains(local); }
 
 protected:
-    Shape() = default;
+    Shape() : DisplayObject(NodeKind::Shape) {}
 
 private:
     Graphics m_graphics;

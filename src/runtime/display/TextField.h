@@ -30,7 +30,8 @@ public:
     Interactive interactive() const override { return Interactive::Yes; }
 
 protected:
-    TextField(double boxWidth, double boxHeight) : m_boxWidth(boxWidth), m_boxHeight(boxHeight) {}
+    TextField(double boxWidth, double boxHeight)
+        : DisplayObject(NodeKind::Text), m_boxWidth(boxWidth), m_boxHeight(boxHeight) {}
 
 private:
     std::string m_text;

@@ -33,7 +33,9 @@ void EventDispatcher::eraseFirst(const std::function<bool(const Listener&)>& mat
         std::find_if(m_listeners.begin(), m_listeners.end(), [&](const auto& l) { return matches(*l); });
     if (it != m_listeners.end()) {
         (*it)->removed = true;
+        EventType type = (*it)->type;
         m_listeners.erase(it);
+        listenersChanged(type);
     }
 }
 
@@ -47,6 +49,7 @@ void EventDispatcher::addListener(EventType type, ListenOptions options, Identit
     auto before = std::find_if(m_listeners.begin(), m_listeners.end(),
                                [&](const auto& l) { return l->priority < options.priority; });
     m_listeners.insert(before, std::move(listener));
+    listenersChanged(type);
 }
 
 void EventDispatcher::removeListener(EventType type, Phase phase, const Identity& identity) {

@@ -95,6 +95,8 @@ public:
 protected:
     // The next object outwards on the propagation path; none by default.
     virtual std::shared_ptr<EventDispatcher> propagationParent() const { return nullptr; }
+    // Called after a listener for `type` was registered or forgotten.
+    virtual void listenersChanged(EventType) {}
 
 private:
     struct Identity {

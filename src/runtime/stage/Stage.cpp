@@ -9,29 +9,16 @@ namespace brisalm {
 
 namespace {
 
-void collectPlayingClips(const std::shared_ptr<DisplayObject>& object,
-                         std::vector<std::shared_ptr<Clip>>& out) {
-    auto clip = std::dynamic_pointer_cast<Clip>(object);
-    if (clip && clip->playing()) {
-        out.push_back(clip);
-    }
-    if (auto container = std::dynamic_pointer_cast<Container>(object)) {
-        for (const auto& child : container->children()) {
-            collectPlayingClips(child, out);
+// Objects of `list` that are still alive, held for the length of a pass.
+template <class T> std::vector<std::shared_ptr<T>> lockAll(const std::vector<std::weak_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> out;
+    out.reserve(list.size());
+    for (const auto& weak : list) {
+        if (auto object = weak.lock()) {
+            out.push_back(std::move(object));
         }
     }
-}
-
-void collectTickListeners(const std::shared_ptr<DisplayObject>& object,
-                          std::vector<std::shared_ptr<DisplayObject>>& out) {
-    if (object->hasListeners(EventType::Tick)) {
-        out.push_back(object);
-    }
-    if (auto container = std::dynamic_pointer_cast<Container>(object)) {
-        for (const auto& child : container->children()) {
-            collectTickListeners(child, out);
-        }
-    }
+    return out;
 }
 
 } // namespace
@@ -48,8 +35,8 @@ std::shared_ptr<Stage> Stage::create(Scheduler& scheduler, StageSettings setting
 }
 
 Stage::Stage(Scheduler& scheduler, StageSettings settings)
-    : m_scheduler(scheduler), m_settings(settings), m_mixer(std::make_shared<media::SilentMixer>()),
-      m_application(std::make_shared<Application>()) {}
+    : Container(NodeKind::Container), m_scheduler(scheduler), m_settings(settings),
+      m_mixer(std::make_shared<media::SilentMixer>()), m_application(std::make_shared<Application>()) {}
 
 Stage::~Stage() {
     m_scheduler.cancel(m_tickTask);
@@ -63,20 +50,45 @@ void Stage::setMixer(std::shared_ptr<media::Mixer> mixer) {
 
 void Stage::tick() {
     ++m_tickCount;
-    auto me = self<Stage>();
-    std::vector<std::shared_ptr<Clip>> clips;
-    collectPlayingClips(me, clips);
-    for (const auto& clip : clips) {
-        if (clip->playing() && clip->stage() == me) {
+    auto keep = self<Stage>(); // a handler may let go of the stage
+    refreshTickLists();
+    for (const auto& clip : lockAll(m_playingClips)) {
+        if (clip->playing() && clip->stageNode() == this) {
             clip->advance();
         }
     }
-    std::vector<std::shared_ptr<DisplayObject>> listeners;
-    collectTickListeners(me, listeners);
-    for (const auto& object : listeners) {
-        if (object->stage() == me) {
+    refreshTickLists();
+    for (const auto& object : lockAll(m_tickListeners)) {
+        if (object->stageNode() == this) {
             Event event(EventType::Tick);
             object->dispatch(event);
+        }
+    }
+}
+
+// The lists are what a walk of the tree would find now: they are walked for again only after
+// the tree's shape has changed.
+void Stage::refreshTickLists() {
+    if (m_tickListsRevision && *m_tickListsRevision == treeRevision()) {
+        return;
+    }
+    m_playingClips.clear();
+    m_tickListeners.clear();
+    collectTickWork(*this);
+    m_tickListsRevision = treeRevision();
+}
+
+// Display order: a parent before its children, back to front.
+void Stage::collectTickWork(DisplayObject& object) {
+    if (object.kind() == NodeKind::Clip && static_cast<Clip&>(object).playing()) {
+        m_playingClips.push_back(object.self<Clip>());
+    }
+    if (object.hasListeners(EventType::Tick)) {
+        m_tickListeners.push_back(object.self<DisplayObject>());
+    }
+    if (object.isContainer()) {
+        for (const auto& child : static_cast<Container&>(object).children()) {
+            collectTickWork(*child);
         }
     }
 }

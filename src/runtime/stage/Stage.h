@@ -19,11 +19,14 @@
 #include "runtime/stage/Scheduler.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace brisalm {
 
 class Application;
 class Button;
+class Clip;
 namespace media {
 class Mixer;
 }
@@ -70,6 +73,8 @@ protected:
 
 private:
     void updatePressedButton(Point p);
+    void refreshTickLists();
+    void collectTickWork(DisplayObject& object);
 
     Scheduler& m_scheduler;
     StageSettings m_settings;
@@ -82,6 +87,11 @@ private:
     Point m_pointer;
     std::weak_ptr<DisplayObject> m_pressTarget;
     std::weak_ptr<Button> m_pressedButton;
+    // The playing clips and the objects with tick listeners on this stage, in display order, as
+    // of tree revision m_tickListsRevision.
+    std::vector<std::weak_ptr<Clip>> m_playingClips;
+    std::vector<std::weak_ptr<DisplayObject>> m_tickListeners;
+    std::optional<unsigned long> m_tickListsRevision;
 };
 
 } // namespace brisalm

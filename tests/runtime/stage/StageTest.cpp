@@ -62,6 +62,51 @@ TEST_F(StageTest, ClipMadeDuringATickFirstAdvancesAtTheNext) {
     EXPECT_EQ(parent->child<Clip>("child")->currentFrame(), 2);
 }
 
+// The stage keeps its lists of playing clips and tick listeners between ticks; each change made
+// from inside a frame action or a tick listener must show at the tick the walk would show it.
+TEST_F(StageTest, TickListsFollowChangesMadeDuringTicks) {
+    auto aT = test::timeline(4), bT = test::timeline(4), cT = test::timeline(4), lateT = test::timeline(4);
+    logFrames(aT, "a");
+    logFrames(bT, "b");
+    logFrames(cT, "c");
+    logFrames(lateT, "late");
+    auto a = startOnStage(aT);
+    auto b = startOnStage(bT);
+    auto c = startOnStage(cT);
+    c->stop();
+    std::shared_ptr<Clip> late;
+    aT->actions[2].push_back([&](Clip&) {
+        b->stop();                  // skipped in this very pass
+        c->play();                  // resting at the pass's start: first advances at the next tick
+        late = startOnStage(lateT); // made in the pass: first advances at the next tick
+        c->listen(EventType::Tick, [&](Event&) { log.push_back("tick c"); }); // heard in this tick
+    });
+    aT->actions[3].push_back([&](Clip&) {
+        stage->remove(c); // gone before its turn: neither advances nor hears the tick
+        b->play();
+    });
+    bool moved = false;
+    b->listen(EventType::Tick, [&](Event&) {
+        log.push_back("tick b");
+        if (a->currentFrame() == 4 && !moved) {
+            moved = true;
+            stage->remove(a);
+            stage->add(c); // back on the stage, after late: heard from the next tick on
+        }
+    });
+    const std::vector<std::vector<std::string>> expected = {
+        {"a2", "late1", "tick b", "tick c"},
+        {"a3", "late2", "tick b"},
+        {"a4", "b2", "late3", "tick b"},
+        {"b3", "late4", "c2", "tick b", "tick c"},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        log.clear();
+        stage->tick();
+        EXPECT_EQ(log, expected[i]) << "tick " << i + 1;
+    }
+}
+
 TEST_F(StageTest, TicksComeAtTheFrameRateFromTheScheduler) {
     scheduler.advance(1000);
     EXPECT_EQ(stage->tickCount(), 30u);
