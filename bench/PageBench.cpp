@@ -1,6 +1,7 @@
 // Character page entry and the text view: what a user waits for between a tap and the picture.
 #include "app/HeadlessDriver.h"
 #include "pages/Pane.h"
+#include "runtime/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -67,6 +68,66 @@ void BM_OpenTextView(benchmark::State& state) {
     state.SetLabel("character " + std::to_string(n));
 }
 
+// The character listed on the alef page whose picture file is the largest.
+int largestOnAlefPage(app::HeadlessDriver& driver) {
+    int best = 0;
+    std::uintmax_t bestSize = 0;
+    for (int n = 1; n <= 100; ++n) {
+        fs::path file = fs::path(BRISALM_PACKAGE_DIR) / "images" / ("image_" + pages::mediaStem(n) + ".anim");
+        std::error_code error;
+        auto size = fs::file_size(file, error);
+        if (!error && size > bestSize && driver.find("cb" + std::to_string(n))) {
+            best = n;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+// A tap on a character entry of the letter page through the real input path, until the page's
+// picture is drawn; the argument is the scale.
+void BM_TapToPicture(benchmark::State& state) {
+    App app;
+    Renderer renderer(480, 800, static_cast<double>(state.range(0)));
+    app.driver.advance(0);
+    int n = largestOnAlefPage(app.driver);
+    std::string entry = "cb" + std::to_string(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.driver.root()->gotoAndStop("alef");
+        app.driver.advance(0);
+        renderer.render(app.driver.stage());
+        state.ResumeTiming();
+        app.driver.tapNamed(entry);
+        app.driver.advance(0);
+        renderer.render(app.driver.stage());
+    }
+    state.SetLabel("character " + std::to_string(n));
+}
+
+// One hit test at an entry's centre: on the letter screen, and on a letter page.
+void BM_HitTest(benchmark::State& state) {
+    App app;
+    bool letterScreen = state.range(0) == 0;
+    if (letterScreen) {
+        app.driver.root()->gotoAndStop(3); // the letter screen
+        app.driver.advance(0);
+    }
+    const char* target = letterScreen ? "alef_btn" : "cb1";
+    auto object = app.driver.find(target);
+    if (!object) {
+        state.SkipWithError("no target");
+        return;
+    }
+    Point at = app::HeadlessDriver::centreOf(*object);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(app.driver.stage().targetAt(at));
+    }
+    state.SetLabel(letterScreen ? "letter screen" : "letter page");
+}
+
+BENCHMARK(BM_TapToPicture)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageEntry)->Arg(7)->Arg(largestCharacter("images", "image_"))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTextView)->Arg(7)->Arg(largestCharacter("text", "text_"))->Unit(benchmark::kMillisecond);
 

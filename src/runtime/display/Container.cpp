@@ -106,13 +106,13 @@ bool Container::containsLocal(Point local) const {
     });
 }
 
-std::shared_ptr<DisplayObject> Container::hitObject(Point p) {
+std::shared_ptr<DisplayObject> Container::hitObjectAt(Point p, const Matrix& concatenated) {
     if (!visible() || isMask() || !passesMask(p)) {
         return nullptr;
     }
     // A hit test dispatches nothing, so the list cannot change under it.
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
-        if (auto hit = (*it)->hitObject(p)) {
+        if (auto hit = (*it)->hitObjectAt(p, concatenated * (*it)->localMatrix())) {
             return hit;
         }
     }

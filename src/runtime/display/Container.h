@@ -39,7 +39,7 @@ public:
     Bounds contentBounds(const Matrix& toSpace) const override;
     bool containsLocal(Point local) const override;
     Interactive interactive() const override { return Interactive::Yes; }
-    std::shared_ptr<DisplayObject> hitObject(Point p) override;
+    std::shared_ptr<DisplayObject> hitObjectAt(Point p, const Matrix& concatenated) override;
 
 protected:
     explicit Container(NodeKind kind) : DisplayObject(kind) {}

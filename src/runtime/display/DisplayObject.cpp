@@ -107,11 +107,11 @@ bool DisplayObject::passesMask(Point stagePoint) const {
     return m_mask->containsLocal(m_mask->globalToLocal(stagePoint));
 }
 
-std::shared_ptr<DisplayObject> DisplayObject::hitObject(Point p) {
+std::shared_ptr<DisplayObject> DisplayObject::hitObjectAt(Point p, const Matrix& concatenated) {
     if (!m_visible || isMask() || !passesMask(p)) {
         return nullptr;
     }
-    return containsLocal(globalToLocal(p)) ? self<DisplayObject>() : nullptr;
+    return containsLocal(concatenated.inverted().apply(p)) ? self<DisplayObject>() : nullptr;
 }
 
 bool DisplayObject::hitTestPoint(Point stagePoint) {

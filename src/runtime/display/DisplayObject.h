@@ -99,7 +99,10 @@ public:
     virtual Interactive interactive() const { return Interactive::No; }
     // The innermost visible object under the stage point `p`, honouring visibility and masks;
     // null when none.
-    virtual std::shared_ptr<DisplayObject> hitObject(Point p);
+    std::shared_ptr<DisplayObject> hitObject(Point p) { return hitObjectAt(p, concatenatedMatrix()); }
+    // The same, given this object's concatenated matrix, so that a walk down the tree need not
+    // climb back up at every object.
+    virtual std::shared_ptr<DisplayObject> hitObjectAt(Point p, const Matrix& concatenated);
     // Whether the stage point lies on visible content of this object, honouring masks.
     bool hitTestPoint(Point stagePoint);
 

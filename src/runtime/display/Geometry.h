@@ -51,8 +51,9 @@ struct Matrix {
 
     // Scale, then rotate clockwise by `degrees` (y points down), then translate.
     static Matrix compose(double x, double y, double scaleX, double scaleY, double degrees) {
+        // Unrotated objects are the rule: spare them the sine and cosine of 0, which are exact.
         double r = degrees * M_PI / 180.0;
-        double cs = std::cos(r), sn = std::sin(r);
+        double cs = degrees == 0 ? 1.0 : std::cos(r), sn = degrees == 0 ? 0.0 : std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

@@ -58,12 +58,7 @@ double distanceToSegment(Point p, Point a, Point b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-// One flattened piece of a path. Rectangles, rounded rectangles and ellipses are closed; what
-// the pen draws is open, as the renderer strokes it (a fill still closes it).
-struct Outline {
-    std::vector<Point> points;
-    bool closed = false;
-};
+using Outline = Graphics::Outline;
 
 bool onStroke(const Outline& outline, Point p, double halfWidth) {
     const auto& poly = outline.points;
@@ -239,12 +234,34 @@ Bounds Graphics::bounds(const Matrix& m) const {
     return out;
 }
 
-bool Graphics::contains(Point p) const {
+const Graphics::HitShape& Graphics::hitShape() const {
+    if (m_hitShape.built && m_hitShape.revision == m_revision) {
+        return m_hitShape;
+    }
+    m_hitShape = HitShape{m_revision, true, {}, {}, true};
     for (const auto& path : m_paths) {
-        if (!path.fill && !path.line) {
-            continue;
+        m_hitShape.outlines.push_back(path.fill || path.line ? flatten(path) : std::vector<Outline>{});
+        double half = path.line ? path.line->width / 2 : 0;
+        for (const auto& outline : m_hitShape.outlines.back()) {
+            for (Point q : outline.points) {
+                // What is not a number leaves no box to speak of: such a shape is tested in full.
+                m_hitShape.boxed =
+                    m_hitShape.boxed && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(half);
+                m_hitShape.cover.include(Bounds::of(q.x - half, q.y - half, 2 * half, 2 * half));
+            }
         }
-        for (const auto& outline : flatten(path)) {
+    }
+    return m_hitShape;
+}
+
+bool Graphics::contains(Point p) const {
+    const HitShape& shape = hitShape();
+    if (shape.boxed && !shape.cover.contains(p)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < m_paths.size(); ++i) {
+        const Path& path = m_paths[i];
+        for (const auto& outline : shape.outlines[i]) {
             if (path.fill && outline.points.size() > 2 && insidePolygon(outline.points, p)) {
                 return true;
             }

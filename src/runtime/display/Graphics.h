@@ -36,14 +36,33 @@ public:
     Bounds bounds(const Matrix& toSpace) const;
     bool contains(Point p) const;
 
+    // One flattened piece of a path. Rectangles, rounded rectangles and ellipses are closed; what
+    // the pen draws is open, as the renderer strokes it (a fill still closes it).
+    struct Outline {
+        std::vector<Point> points;
+        bool closed = false;
+    };
+
 private:
+    // The paths flattened for hit tests, with the box they and their strokes cover; built at the
+    // first hit test after a change.
+    struct HitShape {
+        unsigned revision = 0;
+        bool built = false;
+        std::vector<std::vector<Outline>> outlines; // one list per path
+        Bounds cover;
+        bool boxed = true; // whether nothing outside `cover` can be hit
+    };
+
     Path& current();
     void startPath();
+    const HitShape& hitShape() const;
 
     std::vector<Path> m_paths;
     std::optional<Colour> m_fill;
     std::optional<LineStyle> m_line;
     unsigned m_revision = 0;
+    mutable HitShape m_hitShape;
 };
 
 } // namespace brisalm

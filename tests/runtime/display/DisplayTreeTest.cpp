@@ -146,6 +146,27 @@ TEST(HitTest, StrokesAndMaskChildrenCountAsDrawn) {
     EXPECT_FALSE(mask->containsLocal({75, 25}));
 }
 
+// Hit tests keep the flattened outlines of a drawing: they must follow every change to it.
+TEST(HitTest, OutlinesFollowChangesToTheDrawing) {
+    auto shape = Shape::create();
+    auto& g = shape->graphics();
+    g.beginFill(0);
+    g.drawRect(0, 0, 10, 10);
+    EXPECT_TRUE(shape->containsLocal({5, 5}));
+    EXPECT_FALSE(shape->containsLocal({25, 5}));
+    g.drawEllipse(20, 0, 10, 10); // appended to the same path
+    EXPECT_TRUE(shape->containsLocal({25, 5}));
+    g.clear();
+    EXPECT_FALSE(shape->containsLocal({5, 5}));
+    g.lineStyle(2, 0);
+    g.moveTo(0, 50);
+    g.curveTo(50, 0, 100, 50); // an open curve: its stroke is hit, its hull is not
+    EXPECT_TRUE(shape->containsLocal({50, 25}));
+    EXPECT_FALSE(shape->containsLocal({50, 40}));
+    EXPECT_TRUE(shape->containsLocal({100.9, 50})); // within half the width past the end
+    EXPECT_FALSE(shape->containsLocal({101.1, 50}));
+}
+
 TEST(HitTest, ButtonIsHitThroughItsHitState) {
     auto up = rectShape(0, 0, 20, 20);
     auto hit = rectShape(0, 0, 100, 100);
