@@ -7,7 +7,7 @@ namespace brisalm::app {
 
 std::string usage() {
     return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
-           "               [--device-root DIR] [--ca-file FILE] [--scale N]\n";
+           "               [--device-root DIR] [--ca-file FILE] [--scale N] [--accelerated]\n";
 }
 
 ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage) {
@@ -17,6 +17,10 @@ ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesyst
         std::string arg = argv[i];
         if (arg == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (arg == "--accelerated") {
+            o.accelerated = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -17,6 +17,7 @@ struct HostOptions {
     std::optional<std::filesystem::path> deviceRoot;
     std::optional<std::filesystem::path> caFile;
     std::optional<double> scale; // default: fit the screen
+    bool accelerated = false;    // an accelerated SDL renderer instead of the software one
 };
 
 struct ParsedOptions {

@@ -110,7 +110,7 @@ bool drawsOnCpu(SDL_Renderer* renderer) {
 
 // An accelerated renderer, with vsync when asked; the software renderer when there is none, or
 // when it would only rasterise on the CPU, unless the user chose one (SDL_RENDER_DRIVER).
-SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync) {
+SDL_Renderer* createAcceleratedRenderer(SDL_Window* window, VSync vsync) {
     SDL_Renderer* renderer = nullptr;
     if (vsync == VSync::On) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -125,6 +125,15 @@ SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync) {
         SDL_DestroyRenderer(renderer);
     }
     return createSoftwareRenderer(window);
+}
+
+// The software renderer unless acceleration is asked for, by the host option or by naming a
+// driver (SDL_RENDER_DRIVER).
+SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync, Acceleration acceleration) {
+    if (acceleration == Acceleration::Software && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
+        return createSoftwareRenderer(window);
+    }
+    return createAcceleratedRenderer(window, vsync);
 }
 
 // The device key for a key going down: the back key is Escape, Backspace or the back key of a
@@ -274,7 +283,7 @@ void WindowHost::Sdl::followIdleMode(IdleMode mode) {
 }
 
 std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional<double> scale, VSync vsync,
-                                             std::string& error) {
+                                             std::string& error, Acceleration acceleration) {
     guardX11Shutdown();
     auto sdl = std::make_unique<Sdl>();
     if (!sdl->video.ok) {
@@ -290,7 +299,7 @@ std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional
                                        windowSize(settings.width, chosen),
                                        windowSize(settings.height, chosen), SDL_WINDOW_HIDDEN));
     if (sdl->window) {
-        sdl->renderer.reset(createRenderer(sdl->window.get(), vsync));
+        sdl->renderer.reset(createRenderer(sdl->window.get(), vsync, acceleration));
     }
     if (sdl->renderer) {
         sdl->stageRenderer = std::make_unique<Renderer>(settings.width, settings.height, chosen);
@@ -360,6 +369,7 @@ void WindowHost::run() {
         }
         draw = runDue(scheduler) || draw;
         m_sdl->followIdleMode(application.idleMode());
+        stage.mixer().idle();
     }
 }
 
@@ -374,7 +384,8 @@ int runSession(const HostOptions& options) {
         return 1;
     }
     std::string error;
-    auto host = WindowHost::open(session, options.scale, VSync::On, error);
+    auto host = WindowHost::open(session, options.scale, VSync::On, error,
+                                 options.accelerated ? Acceleration::Accelerated : Acceleration::Software);
     if (!host) {
         std::cerr << "brisalm: no display (" << error << "); use --headless\n";
         return 3;

@@ -20,6 +20,10 @@
 namespace brisalm::app {
 
 enum class VSync { On, Off };
+// The stage is drawn on the CPU either way: SDL's software renderer only copies it to the window,
+// where an accelerated one first starts a GPU driver (or, without a GPU, a GL stack that rasterises
+// on the CPU too) for a texture upload and one quad.
+enum class Acceleration { Software, Accelerated };
 
 // The largest scale in quarter steps, from 0.5 to 4, at which a stage of the given size fits in
 // the usable area of a display (0.5 when even that does not fit).
@@ -31,7 +35,8 @@ public:
     // fits the display when none is given). Null, with `error` holding SDL's reason, when there is no
     // display or the window cannot be made.
     static std::unique_ptr<WindowHost> open(HostSession& session, std::optional<double> scale, VSync vsync,
-                                            std::string& error);
+                                            std::string& error,
+                                            Acceleration acceleration = Acceleration::Software);
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
     ~WindowHost();

@@ -34,6 +34,9 @@ public:
     virtual void setVolume(double v) = 0;
     virtual double volume() const = 0; // 1 at start
     virtual std::size_t playingCount() const = 0;
+    // Called by the host's loop between its turns: a mixer may let go of what silence does not
+    // need, and takes it up again at the next `play`.
+    virtual void idle() {}
 };
 
 // The volume rule every mixer shares.

@@ -40,8 +40,33 @@ std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
         error = SDL_GetError();
         return nullptr; // the destructor gives the subsystem reference back
     }
-    SDL_PauseAudioDevice(mixer->m_device, 0);
     return mixer;
+}
+
+ChannelId SdlMixer::play(std::shared_ptr<const Sound> sound) {
+    ChannelId channel = m_core.play(std::move(sound));
+    if (channel != 0) {
+        setPaused(false);
+    }
+    return channel;
+}
+
+// Sounds end on SDL's thread, which must not pause its own device; the main thread does it here.
+void SdlMixer::idle() {
+    if (m_core.playingCount() == 0) {
+        setPaused(true);
+    }
+}
+
+bool SdlMixer::paused() const {
+    return SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PAUSED;
+}
+
+void SdlMixer::setPaused(bool paused) {
+    if (paused != m_paused) {
+        m_paused = paused;
+        SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+    }
 }
 
 SdlMixer::~SdlMixer() {

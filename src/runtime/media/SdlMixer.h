@@ -3,7 +3,9 @@
 // It owns a MixerCore and an open device (float32 stereo at 44100 Hz, 1024-frame buffers) whose
 // callback, on SDL's audio thread, asks the core for each buffer; every Mixer call goes to the core
 // under its mutex (see MixerCore.h). It holds a reference on SDL's audio subsystem for its life and
-// closes the device, ending the callback, before the core goes away. SDL itself stays out of this
+// closes the device, ending the callback, before the core goes away. The device rests (paused, so
+// SDL's thread stops asking for buffers) from the start and whenever `idle` finds nothing
+// playing, and runs again at the next `play`. SDL itself stays out of this
 // header so that no other file sees it.
 #pragma once
 
@@ -25,18 +27,24 @@ public:
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    ChannelId play(std::shared_ptr<const Sound> sound) override { return m_core.play(std::move(sound)); }
+    ChannelId play(std::shared_ptr<const Sound> sound) override;
     void stop(ChannelId channel) override { m_core.stop(channel); }
     void stopAll() override { m_core.stopAll(); }
     void setVolume(double v) override { m_core.setVolume(v); }
     double volume() const override { return m_core.volume(); }
     std::size_t playingCount() const override { return m_core.playingCount(); }
+    void idle() override;
+    // Whether the device rests, as SDL reports it.
+    bool paused() const;
 
 private:
     SdlMixer() = default;
 
     MixerCore m_core;
+    void setPaused(bool paused);
+
     std::uint32_t m_device = 0; // SDL_AudioDeviceID
+    bool m_paused = true;       // as SDL opens a device
 };
 
 // The mixer for the window host: an SdlMixer when SDL audio starts and the default device opens;

@@ -31,6 +31,37 @@ TEST(OpenAudioMixer, DummyDriverOpensTheDeviceAndPlaysASoundToItsEnd) {
     EXPECT_DOUBLE_EQ(mixer->volume(), 0.3);
 }
 
+// SDL's thread asks for no buffers while nothing plays: the device rests from the start, runs
+// while a sound plays and rests again at the first idle turn after the last sound ends.
+TEST(OpenAudioMixer, DeviceRestsWhileNothingPlays) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto mixer = SdlMixer::open(error);
+    ASSERT_NE(mixer, nullptr) << error;
+    EXPECT_TRUE(mixer->paused());
+    EXPECT_EQ(mixer->play(nullptr), 0u);
+    EXPECT_TRUE(mixer->paused()); // nothing to play: no reason to wake the device
+    ASSERT_GT(
+        mixer->play(std::make_shared<Sound>(Sound::fromSamples(std::vector<float>(44100, 0.5f), 1, 44100))),
+        0u);
+    EXPECT_FALSE(mixer->paused());
+    mixer->idle();
+    EXPECT_FALSE(mixer->paused()); // still playing
+    mixer->stopAll();
+    mixer->idle();
+    EXPECT_TRUE(mixer->paused());
+    ASSERT_GT(
+        mixer->play(std::make_shared<Sound>(Sound::fromSamples(std::vector<float>(441, 0.5f), 1, 44100))),
+        0u);
+    EXPECT_FALSE(mixer->paused());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (mixer->playingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    mixer->idle();
+    EXPECT_TRUE(mixer->paused()); // the sound ended on SDL's thread, which kept mixing it until then
+}
+
 TEST(OpenAudioMixer, UnknownDriverFallsBackToSilenceWithOneLineOnStderr) {
     ::setenv("SDL_AUDIODRIVER", "nonexistent", 1);
     testing::internal::CaptureStderr();
