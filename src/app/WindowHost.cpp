@@ -202,7 +202,7 @@ struct WindowHost::Sdl {
     bool fingerDown = false;
     IdleMode shownIdleMode = IdleMode::Normal;
 
-    void show(const Renderer& frame);
+    void show(const Renderer& frame, PixelRect changed);
 
     // Feeds one event to the stage or the application; whether it may have changed the picture.
     bool handle(const SDL_Event& e, Stage& stage, double scale);
@@ -328,19 +328,29 @@ WindowHost::WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> 
 WindowHost::~WindowHost() = default;
 
 // A screen at rest costs nothing: the window is left alone while nothing drawn has changed since
-// the revision it shows.
+// the revision it shows. Otherwise only what changed is drawn and uploaded; a window that lost its
+// picture gets all of it.
 void WindowHost::present() {
     if (!m_sdl->windowStale && m_sdl->shownRevision == displayRevision()) {
         return;
     }
     m_sdl->shownRevision = displayRevision();
-    m_sdl->stageRenderer->render(m_session.stage());
-    m_sdl->show(*m_sdl->stageRenderer);
+    Renderer& frame = *m_sdl->stageRenderer;
+    PixelRect changed = frame.renderChanges(m_session.stage());
+    if (m_sdl->windowStale) {
+        changed = {0, 0, frame.pixelWidth(), frame.pixelHeight()};
+    }
+    if (!changed.empty()) {
+        m_sdl->show(frame, changed);
+    }
 }
 
-void WindowHost::Sdl::show(const Renderer& frame) {
+void WindowHost::Sdl::show(const Renderer& frame, PixelRect changed) {
     windowStale = false;
-    SDL_UpdateTexture(texture.get(), nullptr, frame.pixels(), frame.stride());
+    SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+    const std::uint8_t* first = frame.pixels() + static_cast<std::ptrdiff_t>(changed.y) * frame.stride() +
+                                static_cast<std::ptrdiff_t>(changed.x) * 4;
+    SDL_UpdateTexture(texture.get(), &rect, first, frame.stride());
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
 }

@@ -8,6 +8,11 @@
 // dropped when their bitmaps' bytes or their text fields go. Bad content (bytes that do not
 // decode, NaN transforms, empty or huge text) draws what it can and never fails.
 //
+// `renderChanges` draws only what changed since the previous frame: the rows of pixels that the
+// changes touch are cleared and drawn again, clipped, and everything outside them is left as it
+// was.
+// The result is, pixel for pixel, what `render` draws, which always draws the whole frame.
+//
 // The image is 32-bit premultiplied ARGB in native byte order (SDL's ARGB8888 on little-endian
 // machines), at most 8192 pixels a side; a scale that is not a positive number counts as 1. The
 // renderer owns the image and its cairo and Pango state; it keeps no reference to the tree.
@@ -21,6 +26,12 @@
 
 namespace brisalm {
 
+// A box of device pixels.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 class Renderer {
 public:
     Renderer(double width, double height, double scale);
@@ -30,6 +41,10 @@ public:
 
     // Draws one frame of `root`, replacing the previous one.
     void render(const DisplayObject& root);
+    // Draws the parts of the frame of `root` that differ from the previous frame; returns the box
+    // of pixels drawn again, whole rows (empty when nothing changed; the whole image the first
+    // time).
+    PixelRect renderChanges(const DisplayObject& root);
 
     double scale() const;
     int pixelWidth() const;

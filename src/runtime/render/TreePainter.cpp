@@ -21,10 +21,6 @@ namespace {
 // Device pixels added around a group's bounds for antialiasing and hairlines.
 constexpr double kGroupMargin = 2;
 
-bool hasParts(const DisplayObject& object) {
-    return dynamic_cast<const Container*>(&object) || dynamic_cast<const Button*>(&object);
-}
-
 void paintBitmap(cairo_t* cr, cairo_surface_t* image, const Bitmap& bitmap, PaintMode mode, double alpha) {
     cairo_rectangle(cr, 0, 0, bitmap.pixelWidth(), bitmap.pixelHeight());
     cairo_clip(cr);
@@ -45,27 +41,38 @@ void TreePainter::paint(cairo_t* cr, const DisplayObject& root) {
     m_cr = nullptr;
 }
 
+void TreePainter::paint(cairo_t* cr, const DisplayObject& root, const DamageTracker& tracker,
+                        const Bounds& clip) {
+    m_tracker = &tracker;
+    m_clip = clip;
+    paint(cr, root);
+    m_tracker = nullptr;
+}
+
+bool TreePainter::outsideClip(const DisplayObject& object) const {
+    return m_tracker && !m_tracker->mayPaintIn(object, m_pass, m_clip);
+}
+
 void TreePainter::evictDead() {
     m_bitmaps.evictDead();
     m_texts.evictDead();
 }
 
 void TreePainter::paintNode(const DisplayObject& object, const Matrix& toDevice, PaintMode mode) {
-    if (object.visible() && !object.isMask()) {
+    if (isShown(object)) {
         paintShown(object, toDevice, mode);
     }
 }
 
 void TreePainter::paintShown(const DisplayObject& object, const Matrix& toDevice, PaintMode mode) {
-    if (!isDrawable(toDevice)) {
+    if (!isDrawable(toDevice) || outsideClip(object)) {
         return;
     }
-    // A mask's coverage is its filled area: alpha plays no part in it.
-    double alpha = mode == PaintMode::Coverage ? 1.0 : unitInterval(object.alpha());
+    double alpha = drawnAlpha(object, mode);
     if (alpha <= 0) {
         return;
     }
-    const DisplayObject* mask = usableMask(object);
+    const DisplayObject* mask = usableMask(object, m_masksInUse);
     if (mask || (alpha < 1 && hasParts(object))) {
         paintLayered(object, toDevice, mode, alpha, mask);
     } else {
@@ -87,7 +94,7 @@ void TreePainter::paintLayered(const DisplayObject& object, const Matrix& toDevi
         cairo_paint_with_alpha(m_cr, alpha);
         return;
     }
-    PatternPtr coverage = coverageOf(*mask);
+    PatternPtr coverage = coverageOf(*mask, object);
     if (alpha < 1) {
         CairoGroup masked(m_cr);
         cairo_set_source(m_cr, content.get());
@@ -103,48 +110,55 @@ void TreePainter::paintLayered(const DisplayObject& object, const Matrix& toDevi
 
 void TreePainter::paintContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
                                double alpha) {
-    if (auto* container = dynamic_cast<const Container*>(&object)) {
-        for (const auto& child : container->children()) {
+    switch (object.kind()) {
+    case NodeKind::Container:
+    case NodeKind::Clip:
+        for (const auto& child : static_cast<const Container&>(object).children()) {
             paintNode(*child, toDevice * child->localMatrix(), mode);
         }
-    } else if (auto* button = dynamic_cast<const Button*>(&object)) {
-        if (const auto& state = button->currentState()) {
+        break;
+    case NodeKind::Button:
+        if (const auto& state = static_cast<const Button&>(object).currentState()) {
             paintNode(*state, toDevice * state->localMatrix(), mode);
         }
-    } else if (auto* shape = dynamic_cast<const Shape*>(&object)) {
+        break;
+    case NodeKind::Shape: {
         CairoState state(m_cr);
         setMatrix(m_cr, toDevice);
-        paintGraphics(m_cr, shape->graphics(), mode, alpha);
-    } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (auto* image = m_bitmaps.find(bitmap->png())) {
+        paintGraphics(m_cr, static_cast<const Shape&>(object).graphics(), mode, alpha);
+        break;
+    }
+    case NodeKind::Bitmap: {
+        const auto& bitmap = static_cast<const Bitmap&>(object);
+        if (auto* image = m_bitmaps.find(bitmap.png())) {
             CairoState state(m_cr);
             setMatrix(m_cr, toDevice);
-            paintBitmap(m_cr, image, *bitmap, mode, alpha);
+            paintBitmap(m_cr, image, bitmap, mode, alpha);
         }
-    } else if (auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (auto* layout = m_texts.find(m_cr, *field)) {
+        break;
+    }
+    case NodeKind::Text: {
+        const auto& field = static_cast<const TextField&>(object);
+        if (auto* layout = m_texts.find(m_cr, field)) {
             CairoState state(m_cr);
             setMatrix(m_cr, toDevice);
-            paintText(m_cr, layout, *field, mode, alpha);
+            paintText(m_cr, layout, field, mode, alpha);
         }
+        break;
+    }
     }
 }
 
-PatternPtr TreePainter::coverageOf(const DisplayObject& mask) {
+PatternPtr TreePainter::coverageOf(const DisplayObject& mask, const DisplayObject& masked) {
     m_masksInUse.push_back(&mask);
+    std::uint64_t outerPass = m_pass;
+    m_pass = DamageTracker::coveragePass(outerPass, masked);
     CairoGroup group(m_cr, CAIRO_CONTENT_ALPHA);
     paintShown(mask, m_toDevice * mask.concatenatedMatrix(), PaintMode::Coverage);
     PatternPtr coverage = group.finish();
+    m_pass = outerPass;
     m_masksInUse.pop_back();
     return coverage;
-}
-
-const DisplayObject* TreePainter::usableMask(const DisplayObject& object) const {
-    const DisplayObject* mask = object.mask().get();
-    if (!mask || std::find(m_masksInUse.begin(), m_masksInUse.end(), mask) != m_masksInUse.end()) {
-        return nullptr;
-    }
-    return mask;
 }
 
 // Clips to the bounds, so that a group's offscreen surface is no larger than its content; false

@@ -6,15 +6,17 @@
 // then painted with the object's alpha, through the mask's coverage when it has one. A mask is
 // painted in its own place: its concatenated transform, whether or not it is on the stage. A
 // translucent leaf just multiplies its colours' alpha. The painter keeps the decoded images and
-// text layouts between frames. Private to the renderer.
+// text layouts between frames.
+//
+// Given a damage tracker that has just walked the same tree and the box the context is clipped
+// to, the painter skips every object whose pixels fall outside that box. Private to the renderer.
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/BitmapCache.h"
-#include "runtime/render/PaintMode.h"
+#include "runtime/render/DamageTracker.h"
+#include "runtime/render/DrawRules.h"
 #include "runtime/render/TextLayoutCache.h"
-
-#include <vector>
 
 namespace brisalm::render {
 
@@ -25,6 +27,8 @@ public:
 
     // Paints `root` at its concatenated transform. The context's matrix must be the identity.
     void paint(cairo_t* cr, const DisplayObject& root);
+    // The same, leaving out what `tracker` places outside `clip` (device pixels).
+    void paint(cairo_t* cr, const DisplayObject& root, const DamageTracker& tracker, const Bounds& clip);
     // Forgets images and layouts whose bytes or fields have gone.
     void evictDead();
 
@@ -34,17 +38,18 @@ private:
     void paintLayered(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha,
                       const DisplayObject* mask);
     void paintContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha);
-    PatternPtr coverageOf(const DisplayObject& mask);
-    const DisplayObject* usableMask(const DisplayObject& object) const;
+    PatternPtr coverageOf(const DisplayObject& mask, const DisplayObject& masked);
     bool clipToBounds(const Bounds& deviceBounds);
+    bool outsideClip(const DisplayObject& object) const;
 
     cairo_t* m_cr = nullptr;
     Matrix m_toDevice;
     BitmapCache m_bitmaps;
     TextLayoutCache m_texts;
-    // Masks whose coverage is being painted, so that a mask inside its own subtree, or two masks
-    // masking each other, do not recurse without end.
-    std::vector<const DisplayObject*> m_masksInUse;
+    MasksInUse m_masksInUse;
+    const DamageTracker* m_tracker = nullptr; // while painting a damaged box
+    Bounds m_clip;
+    std::uint64_t m_pass = 0; // as the tracker counts passes
 };
 
 } // namespace brisalm::render
