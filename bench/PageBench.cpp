@@ -68,7 +68,8 @@ void BM_OpenTextView(benchmark::State& state) {
     state.SetLabel("character " + std::to_string(n));
 }
 
-// The character listed on the alef page whose picture file is the largest.
+// The character shown on the alef page (not scrolled out of sight) whose picture file is the
+// largest.
 int largestOnAlefPage(app::HeadlessDriver& driver) {
     int best = 0;
     std::uintmax_t bestSize = 0;
@@ -76,7 +77,10 @@ int largestOnAlefPage(app::HeadlessDriver& driver) {
         fs::path file = fs::path(BRISALM_PACKAGE_DIR) / "images" / ("image_" + pages::mediaStem(n) + ".anim");
         std::error_code error;
         auto size = fs::file_size(file, error);
-        if (!error && size > bestSize && driver.find("cb" + std::to_string(n))) {
+        auto entry = driver.find("cb" + std::to_string(n));
+        Point centre = entry ? app::HeadlessDriver::centreOf(*entry) : Point{-1, -1};
+        bool shown = centre.x > 0 && centre.x < 480 && centre.y > 0 && centre.y < 800;
+        if (!error && size > bestSize && shown) {
             best = n;
             bestSize = size;
         }
@@ -85,7 +89,7 @@ int largestOnAlefPage(app::HeadlessDriver& driver) {
 }
 
 // A tap on a character entry of the letter page through the real input path, until the page's
-// picture is drawn; the argument is the scale.
+// picture is drawn as the window host draws it; the argument is the scale.
 void BM_TapToPicture(benchmark::State& state) {
     App app;
     Renderer renderer(480, 800, static_cast<double>(state.range(0)));
@@ -95,14 +99,45 @@ void BM_TapToPicture(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         app.driver.root()->gotoAndStop("alef");
-        app.driver.advance(0);
-        renderer.render(app.driver.stage());
+        app.driver.tick(2); // the entries' handlers are wired on the page's own frames
+        renderer.renderChanges(app.driver.stage());
         state.ResumeTiming();
         app.driver.tapNamed(entry);
         app.driver.advance(0);
-        renderer.render(app.driver.stage());
+        renderer.renderChanges(app.driver.stage());
+        state.PauseTiming();
+        if (app.driver.root()->currentLabel() == std::optional<std::string>("alef")) {
+            state.SkipWithError("the tap opened no page");
+            return;
+        }
+        state.ResumeTiming();
     }
     state.SetLabel("character " + std::to_string(n));
+}
+
+// The frame of a character page's picture step (its scene moves to the next pose), drawn as the
+// window host draws it, at scale 1; the frames between steps are drawn untimed.
+void BM_PictureStepFrame(benchmark::State& state) {
+    App app;
+    app.enterPage(1);
+    Renderer renderer(480, 800, 1);
+    renderer.renderChanges(app.driver.stage());
+    auto scene = std::dynamic_pointer_cast<Clip>(app.driver.find("scene"));
+    if (!scene) {
+        state.SkipWithError("no picture scene");
+        return;
+    }
+    double rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        int pose = scene->currentFrame();
+        for (app.driver.tick(); scene->currentFrame() == pose; app.driver.tick()) {
+            renderer.renderChanges(app.driver.stage());
+        }
+        state.ResumeTiming();
+        rows += renderer.renderChanges(app.driver.stage()).height;
+    }
+    state.counters["redrawn_share"] = rows / static_cast<double>(state.iterations()) / renderer.pixelHeight();
 }
 
 // One hit test at an entry's centre: on the letter screen, and on a letter page.
@@ -126,6 +161,7 @@ void BM_HitTest(benchmark::State& state) {
     state.SetLabel(letterScreen ? "letter screen" : "letter page");
 }
 
+BENCHMARK(BM_PictureStepFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_TapToPicture)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageEntry)->Arg(7)->Arg(largestCharacter("images", "image_"))->Unit(benchmark::kMillisecond);

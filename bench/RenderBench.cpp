@@ -1,7 +1,9 @@
 // Frame render cost of a menu-like screen: 30 buttons with Arabic labels in a list clipped by a
 // mask (as a scroll area is), 10 curved shapes, and a translucent header group. Measured at scale
 // 1 and 2 with warm caches (the steady state of a shown screen), and at scale 1 for the first
-// frame of a new renderer, which decodes and lays out everything once.
+// frame of a new renderer, which decodes and lays out everything once; then with one button
+// changing per frame, drawn as the window host draws it (only what changed), beside a plain cairo
+// and Pango program that draws the same frame whole.
 #include "runtime/display/Button.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
@@ -10,6 +12,8 @@
 #include "runtime/stage/Stage.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
 #include <string>
 
 namespace {
@@ -90,6 +94,12 @@ std::shared_ptr<Container> header() {
     return group;
 }
 
+// The button that changes in the frames with one change.
+std::shared_ptr<Button> changingButton(Stage& stage) {
+    auto list = std::static_pointer_cast<Container>(stage.childAt(10));
+    return std::static_pointer_cast<Button>(list->childAt(13));
+}
+
 void buildMenu(Stage& stage) {
     for (int i = 0; i < 10; ++i) {
         stage.add(wave(i));
@@ -128,5 +138,161 @@ void renderMenuFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(renderMenuFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(10);
+
+// One button pressed and released by turns, drawn as the window host draws: only what changed.
+void renderMenuOneChange(benchmark::State& state) {
+    Scheduler scheduler;
+    auto stage = Stage::create(scheduler);
+    buildMenu(*stage);
+    auto button = changingButton(*stage);
+    Renderer renderer(480, 800, static_cast<double>(state.range(0)));
+    renderer.renderChanges(*stage);
+    double rows = 0;
+    for (auto _ : state) {
+        button->setPressed(!button->pressed());
+        rows += renderer.renderChanges(*stage).height;
+        benchmark::DoNotOptimize(renderer.pixels());
+    }
+    state.counters["redrawn_share"] = rows / static_cast<double>(state.iterations()) / renderer.pixelHeight();
+}
+BENCHMARK(renderMenuOneChange)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10);
+
+// The same frame from a plain cairo and Pango program: the paths traced, the labels laid out once
+// and shown, the list clipped to its window, the header painted through a group.
+struct PlainMenu {
+    struct Label {
+        PangoLayout* layout;
+        double x, y;
+    };
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 800);
+    cairo_t* cr = cairo_create(surface);
+    std::vector<Label> labels;
+    PangoLayout* title = nullptr;
+
+    PlainMenu() {
+        for (int i = 0; i < 30; ++i) {
+            std::string text = std::string(kArabicWords[i % 6]) + " " + std::to_string(i + 1);
+            labels.push_back({layout(text.c_str(), 22, false, 190, PANGO_ALIGN_RIGHT), 30.0 + (i % 2) * 230,
+                              124.0 + (i / 2) * 52});
+        }
+        title = layout("القائمة الرئيسية", 34, true, 440, PANGO_ALIGN_CENTER);
+        cairo_set_tolerance(cr, 0.3);
+    }
+    ~PlainMenu() {
+        for (auto& label : labels) {
+            g_object_unref(label.layout);
+        }
+        g_object_unref(title);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    PangoLayout* layout(const char* text, double size, bool bold, double width, PangoAlignment align) {
+        PangoLayout* out = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Noto Sans Arabic");
+        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+        pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_layout_set_font_description(out, font);
+        pango_font_description_free(font);
+        pango_layout_set_width(out, static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_alignment(out, align);
+        pango_layout_set_text(out, text, -1);
+        return out;
+    }
+    void rgb(std::uint32_t c, double a = 1) {
+        cairo_set_source_rgba(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0, a);
+    }
+    void roundRect(double x, double y, double w, double h, double r) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr);
+    }
+    void wave(int index) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, index * 75);
+        cairo_rotate(cr, index % 3 == 0 ? 4 * M_PI / 180 : 0);
+        cairo_move_to(cr, 0, 40);
+        double px = 0, py = 40;
+        for (int k = 0; k < 6; ++k) {
+            double cx = 40 + k * 80, cy = k % 2 ? 0 : 80, x = 80 + k * 80;
+            cairo_curve_to(cr, px + 2.0 / 3 * (cx - px), py + 2.0 / 3 * (cy - py), x + 2.0 / 3 * (cx - x),
+                           40 + 2.0 / 3 * (cy - 40), x, 40);
+            px = x;
+            py = 40;
+        }
+        cairo_line_to(cr, 480, 90);
+        cairo_line_to(cr, 0, 90);
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 220 + index * 10, 25);
+        cairo_scale(cr, 20, 15);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        rgb(0x40a0e0 + index * 0x0a0a00, 0.8);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        rgb(0x204060);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    void draw() {
+        rgb(0xffffff);
+        cairo_paint(cr);
+        for (int i = 0; i < 10; ++i) {
+            wave(i);
+        }
+        cairo_save(cr);
+        roundRect(10, 110, 460, 680, 20);
+        cairo_clip(cr);
+        cairo_set_line_width(cr, 2);
+        for (int i = 0; i < 30; ++i) {
+            roundRect(20 + (i % 2) * 230, 120 + (i / 2) * 52, 210, 44, 8);
+            rgb(0xf0e0a0);
+            cairo_fill_preserve(cr);
+            rgb(0x303030);
+            cairo_stroke(cr);
+        }
+        rgb(0x102040);
+        for (const auto& label : labels) {
+            cairo_move_to(cr, label.x, label.y);
+            pango_cairo_show_layout(cr, label.layout);
+        }
+        cairo_restore(cr);
+        cairo_push_group(cr);
+        roundRect(10, 10, 460, 90, 15);
+        rgb(0x2060a0);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_translate(cr, 180, 45);
+        cairo_scale(cr, 150, 25);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        rgb(0xffffff, 0.3);
+        cairo_fill(cr);
+        rgb(0xffffff);
+        cairo_move_to(cr, 20, 25);
+        pango_cairo_show_layout(cr, title);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.85);
+        cairo_surface_flush(surface);
+    }
+};
+
+void plainCairoMenuFrame(benchmark::State& state) {
+    PlainMenu menu;
+    menu.draw();
+    for (auto _ : state) {
+        menu.draw();
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(menu.surface));
+    }
+}
+BENCHMARK(plainCairoMenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(10);
 
 } // namespace
