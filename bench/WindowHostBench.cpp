@@ -4,24 +4,32 @@
 // runs on the scene as it is (a spinner turns every frame: every frame is uploaded) and at rest
 // (its root stopped: the picture never changes, so the host only compares it).
 //
+// Then the app itself, in a fresh process of this program each time: the time from starting the
+// process to its first frame shown, the resident memory on the main screen, and the CPU of the
+// idle window on the main screen and on a character page.
+//
 // The frame benchmark uses the X display of DISPLAY, or SDL's offscreen driver without one. The
-// idle measurement runs the real brisalm program at scale 1 for 10 s and needs an X display
-// (xvfb-run -a).
+// idle measurements run for 10 s and, like the app's, need an X display (xvfb-run -a).
 #include "app/HostSession.h"
 #include "app/WindowHost.h"
+#include "runtime/display/Clip.h"
+#include "runtime/media/SdlMixer.h"
 #include "runtime/media/SilentMixer.h"
+#include "runtime/platform/Application.h"
 #include "runtime/render/Renderer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -178,4 +186,185 @@ void BM_WindowIdleCpu(benchmark::State& state, Scene scene) {
 BENCHMARK_CAPTURE(BM_WindowIdleCpu, moving, Scene::Moving)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_WindowIdleCpu, at_rest, Scene::AtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The app in a process of its own, started by the benchmarks below as `--app-child MODE`.
+// Prints one number: for "first-frame", the monotonic time in ns at which the first frame was
+// shown; for "memory", the resident kB on the main screen; for "idle-main" and "idle-page", the
+// CPU of 10 s of the idle window as a percentage of one core.
+namespace child {
+
+std::int64_t monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+long residentKb() {
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+double cpuSecondsOfSelf() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs `work` once, `ms` from now, on the session's loop.
+void once(Scheduler& scheduler, double ms, std::function<void()> work) {
+    auto id = std::make_shared<TaskId>();
+    *id = scheduler.every(ms, [&scheduler, id, work] {
+        scheduler.cancel(*id);
+        work();
+    });
+}
+
+int run(const std::string& mode) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    bool idle = mode.rfind("idle-", 0) == 0;
+    app::HostSession session(idle ? ClockKind::Monotonic : ClockKind::Virtual, {BRISALM_PACKAGE_DIR, ""},
+                             media::openAudioMixer());
+    std::string error;
+    std::unique_ptr<app::WindowHost> host;
+    if (!session.start() || !(host = app::WindowHost::open(session, 1.0, app::VSync::On, error))) {
+        return 1;
+    }
+    host->present();
+    std::int64_t shown = monotonicNs();
+    Stage& stage = session.stage();
+    for (int i = 0; i < 93; ++i) { // to the main screen, as fast as it draws
+        stage.tick();
+        host->present();
+    }
+    if (mode == "first-frame") {
+        std::printf("%lld\n", static_cast<long long>(shown));
+    } else if (mode == "memory") {
+        std::printf("%ld\n", residentKb());
+    } else {
+        if (mode == "idle-page") {
+            session.root()->gotoAndStop("cb1");
+        }
+        double before = 0;
+        once(session.scheduler(), 3000, [&] { before = cpuSecondsOfSelf(); });
+        once(session.scheduler(), 13000, [&] {
+            std::printf("%.3f\n", (cpuSecondsOfSelf() - before) / 10 * 100);
+            stage.application().exit();
+        });
+        host->run();
+    }
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace child
+
+// Starts this program as `--app-child mode` and reads the number it prints; NaN on failure.
+double runChild(const char* mode, std::int64_t* startedNs = nullptr) {
+    std::string program = "/proc/self/exe", option = "--app-child", modeArg = mode;
+    char* argv[] = {program.data(), option.data(), modeArg.data(), nullptr};
+    int out[2];
+    if (pipe(out) != 0) {
+        return NAN;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (startedNs) {
+        *startedNs = child::monotonicNs();
+    }
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        text.empty()) {
+        return NAN;
+    }
+    return std::stod(text);
+}
+
+bool needsDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs an X display: run under xvfb-run -a");
+        return false;
+    }
+    return true;
+}
+
+void BM_AppStartToFirstFrame(benchmark::State& state) {
+    if (!needsDisplay(state)) {
+        return;
+    }
+    for (auto _ : state) {
+        std::int64_t started = 0;
+        double shown = runChild("first-frame", &started);
+        if (std::isnan(shown)) {
+            state.SkipWithError("the app did not start");
+            return;
+        }
+        state.SetIterationTime((shown - static_cast<double>(started)) / 1e9);
+    }
+}
+BENCHMARK(BM_AppStartToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AppMemoryOnMainScreen(benchmark::State& state) {
+    if (!needsDisplay(state)) {
+        return;
+    }
+    double kb = NAN;
+    for (auto _ : state) {
+        kb = runChild("memory");
+    }
+    if (std::isnan(kb)) {
+        state.SkipWithError("the app did not start");
+        return;
+    }
+    state.counters["resident_mb"] = kb / 1024;
+}
+BENCHMARK(BM_AppMemoryOnMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AppIdleCpu(benchmark::State& state, const char* mode) {
+    if (!needsDisplay(state)) {
+        return;
+    }
+    double percent = NAN;
+    for (auto _ : state) {
+        percent = runChild(mode);
+    }
+    if (std::isnan(percent)) {
+        state.SkipWithError("the app did not run");
+        return;
+    }
+    state.counters["cpu_percent_of_core"] = percent;
+}
+BENCHMARK_CAPTURE(BM_AppIdleCpu, main_screen, "idle-main")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_AppIdleCpu, character_page, "idle-page")
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kSecond);
+
 } // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--app-child") {
+        return child::run(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
