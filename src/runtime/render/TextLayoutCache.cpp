@@ -98,29 +98,54 @@ LayoutPtr buildLayout(cairo_t* cr, const TextField& field) {
     return layout;
 }
 
+LaidOutText layOut(cairo_t* cr, const TextField& field) {
+    LaidOutText out{buildLayout(cr, field), {}, 0};
+    PangoRectangle logical;
+    pango_layout_get_extents(out.layout.get(), nullptr, &logical);
+    out.logicalWidth = logical.width;
+    LayoutIterPtr iter(pango_layout_get_iter(out.layout.get()));
+    std::size_t lineStart = 0;
+    do {
+        LaidOutText::Run run{pango_layout_iter_get_run_readonly(iter.get()), {}, 0, 0};
+        pango_layout_iter_get_run_extents(iter.get(), nullptr, &run.logical);
+        run.baseline = pango_layout_iter_get_baseline(iter.get());
+        out.runs.push_back(run);
+        if (run.run == nullptr) { // a line's end
+            for (std::size_t i = lineStart; i < out.runs.size(); ++i) {
+                out.runs[i].nextLine = out.runs.size();
+            }
+            lineStart = out.runs.size();
+        }
+    } while (pango_layout_iter_next_run(iter.get()));
+    for (std::size_t i = lineStart; i < out.runs.size(); ++i) {
+        out.runs[i].nextLine = out.runs.size();
+    }
+    return out;
+}
+
 } // namespace
 
-PangoLayout* TextLayoutCache::find(cairo_t* cr, const TextField& field) {
+const LaidOutText* TextLayoutCache::find(cairo_t* cr, const TextField& field) {
     if (!canLayOut(field)) {
         return nullptr;
     }
     auto key = field.weak_from_this();
     if (key.expired()) {
-        m_unowned = buildLayout(cr, field);
-        return m_unowned.get();
+        m_unowned = layOut(cr, field);
+        return &m_unowned;
     }
     auto it = m_layouts.find(key);
     if (it == m_layouts.end()) {
-        it = m_layouts.emplace(key, Entry{field.revision(), buildLayout(cr, field)}).first;
+        it = m_layouts.emplace(key, Entry{field.revision(), layOut(cr, field)}).first;
     } else if (it->second.revision != field.revision()) {
-        it->second = Entry{field.revision(), buildLayout(cr, field)};
+        it->second = Entry{field.revision(), layOut(cr, field)};
     }
-    return it->second.layout.get();
+    return &it->second.text;
 }
 
 void TextLayoutCache::evictDead() {
     std::erase_if(m_layouts, [](const auto& entry) { return entry.first.expired(); });
-    m_unowned.reset();
+    m_unowned = LaidOutText{};
 }
 
 } // namespace brisalm::render

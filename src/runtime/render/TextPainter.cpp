@@ -12,14 +12,12 @@ double pixels(int pangoUnits) {
 
 // A layout without a width (a field that does not wrap) is as wide as its widest line; its
 // alignment inside the box is an offset.
-double alignmentOffset(PangoLayout* layout, const TextField& field) {
+double alignmentOffset(const LaidOutText& text, const TextField& field) {
     TextAlign align = field.format().align;
     if (field.wrap() == Wrap::Yes || align == TextAlign::Left) {
         return 0;
     }
-    PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
-    double spare = field.boxWidth() - pixels(logical.width);
+    double spare = field.boxWidth() - pixels(text.logicalWidth);
     return align == TextAlign::Center ? spare / 2 : spare;
 }
 
@@ -27,40 +25,37 @@ double alignmentOffset(PangoLayout* layout, const TextField& field) {
 // only for what can be seen. Runs come line by line from the top and left to right within a line,
 // so a run below the box ends the walk and one past its right edge ends its line. Glyphs may reach
 // past their run's logical box (marks, overhangs): `margin`.
-void showRunsInBox(cairo_t* cr, PangoLayout* layout, const TextField& field, double offsetX) {
+void showRunsInBox(cairo_t* cr, const LaidOutText& text, const TextField& field, double offsetX) {
     const double margin = field.format().size;
-    const char* text = pango_layout_get_text(layout);
-    LayoutIterPtr iter(pango_layout_get_iter(layout));
-    bool more = true;
-    while (more) {
-        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter.get()); // null at a line's end
-        PangoRectangle logical;
-        pango_layout_iter_get_run_extents(iter.get(), nullptr, &logical);
-        double top = pixels(logical.y), left = offsetX + pixels(logical.x);
+    const char* chars = pango_layout_get_text(text.layout.get());
+    for (std::size_t i = 0; i < text.runs.size();) {
+        const LaidOutText::Run& run = text.runs[i];
+        double top = pixels(run.logical.y), left = offsetX + pixels(run.logical.x);
         if (top > field.boxHeight() + margin) {
             break;
         }
-        if (run && left > field.boxWidth() + margin) {
-            more = pango_layout_iter_next_line(iter.get());
+        if (run.run && left > field.boxWidth() + margin) {
+            i = run.nextLine;
             continue;
         }
-        if (run && top + pixels(logical.height) >= -margin && left + pixels(logical.width) >= -margin) {
-            cairo_move_to(cr, left, pixels(pango_layout_iter_get_baseline(iter.get())));
-            pango_cairo_show_glyph_item(cr, text, run);
+        if (run.run && top + pixels(run.logical.height) >= -margin &&
+            left + pixels(run.logical.width) >= -margin) {
+            cairo_move_to(cr, left, pixels(run.baseline));
+            pango_cairo_show_glyph_item(cr, chars, run.run);
         }
-        more = pango_layout_iter_next_run(iter.get());
+        ++i;
     }
 }
 
 } // namespace
 
-void paintText(cairo_t* cr, PangoLayout* layout, const TextField& field, PaintMode mode, double alpha) {
+void paintText(cairo_t* cr, const LaidOutText& text, const TextField& field, PaintMode mode, double alpha) {
     cairo_rectangle(cr, 0, 0, field.boxWidth(), field.boxHeight());
     cairo_clip(cr);
     // No pango_cairo_update_layout: it lays the text out again on every call. The layout's metrics
     // are unhinted, so it holds under any matrix, and cairo renders the glyphs for the current one.
     setSourceColour(cr, field.format().colour, mode, alpha);
-    showRunsInBox(cr, layout, field, alignmentOffset(layout, field));
+    showRunsInBox(cr, text, field, alignmentOffset(text, field));
 }
 
 } // namespace brisalm::render

@@ -4,11 +4,12 @@
 
 #include "runtime/display/TextField.h"
 #include "runtime/render/PaintMode.h"
+#include "runtime/render/TextLayoutCache.h"
 
 #include <pango/pangocairo.h>
 
 namespace brisalm::render {
 
-void paintText(cairo_t* cr, PangoLayout* layout, const TextField& field, PaintMode mode, double alpha);
+void paintText(cairo_t* cr, const LaidOutText& text, const TextField& field, PaintMode mode, double alpha);
 
 } // namespace brisalm::render

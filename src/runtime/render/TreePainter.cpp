@@ -139,10 +139,10 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& toDevi
     }
     case NodeKind::Text: {
         const auto& field = static_cast<const TextField&>(object);
-        if (auto* layout = m_texts.find(m_cr, field)) {
+        if (const auto* text = m_texts.find(m_cr, field)) {
             CairoState state(m_cr);
             setMatrix(m_cr, toDevice);
-            paintText(m_cr, layout, field, mode, alpha);
+            paintText(m_cr, *text, field, mode, alpha);
         }
         break;
     }
