@@ -3,6 +3,7 @@
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/CairoState.h"
 #include "runtime/render/DamageTracker.h"
+#include "runtime/render/LayerCache.h"
 #include "runtime/render/TreePainter.h"
 
 #include <algorithm>
@@ -13,6 +14,11 @@ namespace brisalm {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// Curves flattened to within 0.3 device pixels instead of cairo's 0.1: no visible difference, and
+// fewer edges for the rasteriser, where most of a frame's time goes.
+constexpr double kTolerance = 0.3;
+// A picture of fewer first steps saves less than it costs to make.
+constexpr std::size_t kFewestStepsWorthAPicture = 8;
 
 double usableScale(double scale) {
     return std::isfinite(scale) && scale > 0 ? scale : 1.0;
@@ -52,28 +58,72 @@ struct Renderer::Impl {
         return {0, int(top), width, int(bottom - top)};
     }
 
-    // Clears `box` to white and paints `root` into it; the whole image without a box.
-    void paint(const DisplayObject& root, const PixelRect* box) {
+    // Paints `root` over the whole image, white first.
+    void paintWhole(const DisplayObject& root) {
         renewContextAfterError();
         cairo_t* cr = context.get();
         {
             render::CairoState state(cr);
-            cairo_identity_matrix(cr);
-            if (box) {
-                cairo_rectangle(cr, box->x, box->y, box->width, box->height);
-                cairo_clip(cr);
-            }
-            // Curves flattened to within 0.3 device pixels instead of cairo's 0.1: no visible
-            // difference, and fewer edges for the rasteriser, where most of a frame's time goes.
-            cairo_set_tolerance(cr, 0.3);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            if (box) {
-                painter.paint(cr, root, tracker, Bounds::of(box->x, box->y, box->width, box->height));
-            } else {
-                painter.paint(cr, root);
-            }
+            prepare(cr);
+            painter.paint(cr, root);
         }
+        finish();
+    }
+
+    // Paints `root` into the rows of `box`: from the cached picture of the frame's first steps
+    // when one agrees with this frame, else from white. A frame whose first change comes at the
+    // same step as the last one's leaves a picture of the steps before it for the next.
+    void paintRows(const DisplayObject& root, const PixelRect& box) {
+        renewContextAfterError();
+        cairo_t* cr = context.get();
+        std::size_t firstChange = tracker.firstChangedStep();
+        const render::LayerCache::Picture* picture = layers.find(tracker.afterSteps(), firstChange);
+        long resume = picture ? static_cast<long>(picture->step) + 1 : 0;
+        {
+            render::CairoState state(cr);
+            cairo_identity_matrix(cr);
+            cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+            cairo_clip(cr);
+            if (picture) {
+                cairo_set_tolerance(cr, kTolerance);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_set_source_surface(cr, picture->surface.get(), 0, 0);
+                cairo_paint(cr);
+                cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            } else {
+                prepare(cr);
+            }
+            Bounds clip = Bounds::of(box.x, box.y, box.width, box.height);
+            painter.paint(cr, root, tracker, &clip, {resume});
+        }
+        finish();
+        bool steady = firstChange == lastFirstChange && firstChange >= kFewestStepsWorthAPicture;
+        if (steady && resume < static_cast<long>(firstChange)) {
+            layers.add(pictureOfSteps(root, firstChange - 1));
+        }
+        lastFirstChange = firstChange;
+    }
+
+    // A whole frame of white and the steps of `root` up to `last`.
+    render::LayerCache::Picture pictureOfSteps(const DisplayObject& root, std::size_t last) {
+        render::SurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
+                                                              cairo_image_surface_get_width(surface.get()),
+                                                              cairo_image_surface_get_height(surface.get())));
+        render::ContextPtr cr(cairo_create(picture.get()));
+        prepare(cr.get());
+        painter.paint(cr.get(), root, tracker, nullptr, {0, static_cast<long>(last)});
+        cairo_surface_flush(picture.get());
+        return {last, tracker.afterSteps()[last], std::move(picture)};
+    }
+
+    static void prepare(cairo_t* cr) {
+        cairo_identity_matrix(cr);
+        cairo_set_tolerance(cr, kTolerance);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
+
+    void finish() {
         cairo_surface_flush(surface.get());
         painter.evictDead();
     }
@@ -83,6 +133,8 @@ struct Renderer::Impl {
     render::ContextPtr context;
     render::TreePainter painter;
     render::DamageTracker tracker;
+    render::LayerCache layers;
+    std::size_t lastFirstChange = 0;
     bool drawn = false; // whether the image holds a frame
 };
 
@@ -93,7 +145,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::render(const DisplayObject& root) {
     m_impl->tracker.update(root); // so that the next frame's changes are counted from this one
-    m_impl->paint(root, nullptr);
+    m_impl->paintWhole(root);
     m_impl->drawn = true;
 }
 
@@ -104,7 +156,7 @@ PixelRect Renderer::renderChanges(const DisplayObject& root) {
     }
     PixelRect box = m_impl->rowsOf(m_impl->tracker.update(root));
     if (!box.empty()) {
-        m_impl->paint(root, &box);
+        m_impl->paintRows(root, box);
     }
     return box;
 }

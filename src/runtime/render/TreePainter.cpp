@@ -42,15 +42,28 @@ void TreePainter::paint(cairo_t* cr, const DisplayObject& root) {
 }
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& root, const DamageTracker& tracker,
-                        const Bounds& clip) {
+                        const Bounds* clip, PaintSteps steps) {
     m_tracker = &tracker;
     m_clip = clip;
+    m_steps = steps;
     paint(cr, root);
     m_tracker = nullptr;
+    m_clip = nullptr;
+    m_steps = {};
 }
 
-bool TreePainter::outsideClip(const DisplayObject& object) const {
-    return m_tracker && !m_tracker->mayPaintIn(object, m_pass, m_clip);
+bool TreePainter::leftOut(const DisplayObject& object, PaintMode mode) const {
+    if (!m_tracker) {
+        return false;
+    }
+    if (m_clip && !m_tracker->mayPaintIn(object, m_pass, *m_clip)) {
+        return true;
+    }
+    if (m_layerDepth > 0 || m_pass != 0 || mode != PaintMode::Colour) {
+        return false; // inside a step
+    }
+    auto steps = m_tracker->stepsOf(object);
+    return steps && (steps->last < m_steps.first || steps->first > m_steps.last);
 }
 
 void TreePainter::evictDead() {
@@ -65,7 +78,7 @@ void TreePainter::paintNode(const DisplayObject& object, const Matrix& toDevice,
 }
 
 void TreePainter::paintShown(const DisplayObject& object, const Matrix& toDevice, PaintMode mode) {
-    if (!isDrawable(toDevice) || outsideClip(object)) {
+    if (!isDrawable(toDevice) || leftOut(object, mode)) {
         return;
     }
     double alpha = drawnAlpha(object, mode);
@@ -87,7 +100,9 @@ void TreePainter::paintLayered(const DisplayObject& object, const Matrix& toDevi
         return;
     }
     CairoGroup group(m_cr);
+    ++m_layerDepth;
     paintContent(object, toDevice, mode, 1.0);
+    --m_layerDepth;
     PatternPtr content = group.finish();
     if (!mask) {
         cairo_set_source(m_cr, content.get());

@@ -8,8 +8,9 @@
 // translucent leaf just multiplies its colours' alpha. The painter keeps the decoded images and
 // text layouts between frames.
 //
-// Given a damage tracker that has just walked the same tree and the box the context is clipped
-// to, the painter skips every object whose pixels fall outside that box. Private to the renderer.
+// Given a damage tracker that has just walked the same tree, the painter can leave out every
+// object whose pixels fall outside the box the context is clipped to, and every step of the frame
+// (see DamageTracker) outside a range. Private to the renderer.
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
@@ -18,7 +19,15 @@
 #include "runtime/render/DrawRules.h"
 #include "runtime/render/TextLayoutCache.h"
 
+#include <limits>
+
 namespace brisalm::render {
+
+// The steps of a frame to paint, first and last.
+struct PaintSteps {
+    long first = 0;
+    long last = std::numeric_limits<long>::max();
+};
 
 class TreePainter {
 public:
@@ -27,8 +36,10 @@ public:
 
     // Paints `root` at its concatenated transform. The context's matrix must be the identity.
     void paint(cairo_t* cr, const DisplayObject& root);
-    // The same, leaving out what `tracker` places outside `clip` (device pixels).
-    void paint(cairo_t* cr, const DisplayObject& root, const DamageTracker& tracker, const Bounds& clip);
+    // The same, leaving out what `tracker` places outside `clip` (device pixels; none: nothing
+    // left out) and the steps outside `steps`.
+    void paint(cairo_t* cr, const DisplayObject& root, const DamageTracker& tracker, const Bounds* clip,
+               PaintSteps steps = {});
     // Forgets images and layouts whose bytes or fields have gone.
     void evictDead();
 
@@ -40,16 +51,18 @@ private:
     void paintContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha);
     PatternPtr coverageOf(const DisplayObject& mask, const DisplayObject& masked);
     bool clipToBounds(const Bounds& deviceBounds);
-    bool outsideClip(const DisplayObject& object) const;
+    bool leftOut(const DisplayObject& object, PaintMode mode) const;
 
     cairo_t* m_cr = nullptr;
     Matrix m_toDevice;
     BitmapCache m_bitmaps;
     TextLayoutCache m_texts;
     MasksInUse m_masksInUse;
-    const DamageTracker* m_tracker = nullptr; // while painting a damaged box
-    Bounds m_clip;
+    const DamageTracker* m_tracker = nullptr; // while painting a part of a frame
+    const Bounds* m_clip = nullptr;
+    PaintSteps m_steps;
     std::uint64_t m_pass = 0; // as the tracker counts passes
+    int m_layerDepth = 0;     // layers being painted
 };
 
 } // namespace brisalm::render

@@ -103,5 +103,27 @@ TEST_F(RenderTest, DrawingOnlyChangesGivesTheFullFrame) {
     }
 }
 
+// A steady animation over a still scene: from its second frame on, each frame starts from the
+// kept picture of the still shapes beneath the turning one, and must still be the full frame.
+TEST_F(RenderTest, AnimationOverKeptStillPartsGivesTheFullFrame) {
+    for (int i = 0; i < 20; ++i) {
+        stage->add(filledRect(10 + 20 * i, 10 + 30 * i, 120, 90, 0x102030 * (i + 1), 0.6));
+    }
+    auto spinner = filledRect(-40, -10, 80, 20, 0xc02020);
+    spinner->setX(240);
+    spinner->setY(400);
+    stage->add(spinner);
+    stage->add(filledRect(200, 380, 100, 100, 0x2020c0, 0.5)); // a still shape above it
+    for (double scale : {1.0, 2.0}) {
+        Renderer changed(480, 800, scale), full(480, 800, scale);
+        for (int frame = 0; frame < 6; ++frame) {
+            spinner->setRotation(15.0 * frame);
+            changed.renderChanges(*stage);
+            full.render(*stage);
+            EXPECT_TRUE(samePixels(changed, full)) << "frame " << frame << " at scale " << scale;
+        }
+    }
+}
+
 } // namespace
 } // namespace brisalm::test

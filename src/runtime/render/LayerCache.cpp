@@ -1,0 +1,28 @@
+#include "runtime/render/LayerCache.h"
+
+namespace brisalm::render {
+
+const LayerCache::Picture* LayerCache::find(const std::vector<std::uint64_t>& afterSteps,
+                                            std::size_t before) {
+    auto best = m_pictures.end();
+    for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
+        bool agrees = it->step < before && it->step < afterSteps.size() && afterSteps[it->step] == it->hash;
+        if (agrees && (best == m_pictures.end() || it->step > best->step)) {
+            best = it;
+        }
+    }
+    if (best == m_pictures.end()) {
+        return nullptr;
+    }
+    m_pictures.splice(m_pictures.begin(), m_pictures, best);
+    return &m_pictures.front();
+}
+
+void LayerCache::add(Picture picture) {
+    m_pictures.push_front(std::move(picture));
+    if (m_pictures.size() > kPictures) {
+        m_pictures.pop_back();
+    }
+}
+
+} // namespace brisalm::render
