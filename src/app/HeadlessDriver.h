@@ -22,6 +22,7 @@ public:
     explicit HeadlessDriver(SessionOptions options);
 
     bool start() { return m_session.start(); }
+    bool start(anim::Document document) { return m_session.start(std::move(document)); }
     const std::string& error() const { return m_session.error(); }
 
     // `n` frame ticks, with the timers due on the way.

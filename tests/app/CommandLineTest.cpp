@@ -20,7 +20,10 @@ struct Outcome {
 
 class CommandLine : public ::testing::Test {
 protected:
-    fs::path folder = fs::path(::testing::TempDir()) / "brisalm-command-line";
+    // One folder per test: CTest runs them at once.
+    fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("brisalm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 
     void SetUp() override {
         fs::remove_all(folder);

@@ -75,7 +75,8 @@ protected:
             argv,
             std::vector<std::string>{
                 "DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy",
-                "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" BRISALM_WINDOW_LSAN},
+                // The program reads its own suppressions; Mesa's leaks need the slow unwind.
+                "LSAN_OPTIONS=fast_unwind_on_malloc=0"},
             std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}, m_output);
     }
 
@@ -231,6 +232,22 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
     auto code = brisalm->waitFor(10s);
     ASSERT_TRUE(code.has_value()) << "closing the window did not end the app\n" << output();
     EXPECT_EQ(*code, 0) << output();
+}
+
+TEST_F(WindowHostTest, ALostDisplayEndsTheAppWithOneLine) {
+    auto brisalm = startBrisalm();
+    ASSERT_TRUE(brisalm->started());
+    Window w = waitForWindow(10s);
+    ASSERT_NE(w, 0u) << output();
+    ASSERT_TRUE(waitForPixel(w, insideButton, 1.25, buttonUp)) << output();
+
+    XKillClient(m_x, w); // the server drops the program's connection
+    XFlush(m_x);
+
+    auto code = brisalm->waitFor(10s);
+    ASSERT_TRUE(code.has_value()) << "the app did not end\n" << output();
+    EXPECT_EQ(*code, 1) << output();
+    EXPECT_NE(output().find("brisalm: the display went away\n"), std::string::npos) << output();
 }
 
 TEST(WindowHostNoDisplay, SaysSoAndExitsWith3ForTheHeadlessFallback) {
