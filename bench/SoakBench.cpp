@@ -47,7 +47,8 @@ void BM_RandomTaps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * taps);
 }
 
-BENCHMARK(BM_RandomTaps)->Arg(20'000)->Arg(200'000)->Iterations(1)->Unit(benchmark::kSecond);
+// One run each: the figures are memory, which repetitions would not change.
+BENCHMARK(BM_RandomTaps)->Arg(20'000)->Arg(200'000)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace brisalm

@@ -3,8 +3,9 @@
 //
 // Time moves only when asked (`tick`, `advance`), so every run of the same input is the same.
 // Input goes in as a finger (press, move, release, tap) and device keys; what the app did comes
-// out through inspection: the root frame, any named object, the latest opened links, counts of links and
-// permission requests, the mixer's volume and stop-all count. Sound is silent and recorded.
+// out through inspection: the root frame, any named object, the latest opened links, the counts
+// of links and permission requests, the mixer's volume and stop-all count. Sound is silent and
+// recorded.
 #pragma once
 
 #include "app/HostSession.h"

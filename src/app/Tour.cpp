@@ -30,7 +30,7 @@ std::optional<double> number(const std::string& text) {
     return value;
 }
 
-// A span of virtual time: from none to a day, so that every wait ends and the clock never goes back.
+// A span of virtual time from none to a day: every wait ends, and the clock never goes back.
 std::optional<double> duration(const std::string& text) {
     auto ms = number(text);
     return ms && *ms >= 0 && *ms <= dayMs ? ms : std::nullopt;

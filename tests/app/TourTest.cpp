@@ -45,6 +45,8 @@ TEST_F(TourTest, DumpDescribesTheRunAndNamedObjects) {
     EXPECT_EQ(lines[0]["volume"], 1.0);
     EXPECT_EQ(lines[0]["stopAll"], 0);
     EXPECT_EQ(lines[0]["links"], json::array());
+    EXPECT_EQ(lines[0]["linksOpened"], 0);
+    EXPECT_EQ(lines[0]["permissions"], 0);
     EXPECT_EQ(lines[0]["exited"], false);
     EXPECT_EQ(lines[1]["frame"], 16);
     EXPECT_EQ(lines[1]["playing"], true);

@@ -73,11 +73,9 @@ protected:
         argv.insert(argv.end(), extra.begin(), extra.end());
         return std::make_unique<ChildProcess>(
             argv,
-            std::vector<std::string>{
-                "DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy",
-                // The program reads its own suppressions; Mesa's leaks need the slow unwind.
-                "LSAN_OPTIONS=fast_unwind_on_malloc=0"},
-            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}, m_output);
+            // No LSAN_OPTIONS: a sanitizer build of the program carries its own, as a user runs it.
+            std::vector<std::string>{"DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy"},
+            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "LSAN_OPTIONS"}, m_output);
     }
 
     // The mapped top-level window titled "Brisalm", once it is there.
