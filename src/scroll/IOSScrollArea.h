@@ -60,6 +60,8 @@ public:
     // Starts the glide with these velocities in pixels per frame tick, as a release does once it
     // has measured them.
     void glide(double vx, double vy);
+    // The glide's present velocity along `axis`, in pixels per momentum tick.
+    double velocity(Axis axis) const { return m_velocity[axis == Axis::X ? 0 : 1]; }
 
     void mouseDownHandler(PointerEvent&);
     void enterFrameHandler(Event&);
