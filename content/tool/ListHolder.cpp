@@ -6,8 +6,8 @@ namespace brisalm::content {
 
 namespace {
 
-// The area's placeholder is a unit square of this size; each placement scales it to its window.
-constexpr double placeholderSize = 100;
+// The area's placeholder is a unit square; each placement scales it to its window, exactly.
+constexpr double placeholderSize = 1;
 
 // One scroll area serves every holder. Its placeholder is hidden at creation, so its colour never
 // shows.
