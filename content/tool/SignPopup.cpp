@@ -73,7 +73,7 @@ std::string hand(DocumentBuilder& document, const char* name, double scale) {
         shape.roundRect((-22 + finger * 11) * s, -44 * s - height + 14 * s, 10 * s, height, 5 * s);
     }
     shape.roundRect(-40 * s, -46 * s, 12 * s, 28 * s, 6 * s);  // the thumb
-    shape.roundRect(-24 * s, -50 * s, 46 * s, 50 * s, 14 * s); // the palm
+    shape.roundRect(-24 * s, -38 * s, 46 * s, 38 * s, 12 * s); // the palm
     return document.add(name, shape);
 }
 
