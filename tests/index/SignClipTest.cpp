@@ -42,7 +42,8 @@ TEST_P(SignEnd, ClosesThePopupAtItsEndFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Signs, SignEnd,
                          ::testing::Values(EndFrame{"zeen", 39, 61}, EndFrame{"alef", 3, 144},
-                                           EndFrame{"yaa", 100, 74}));
+                                           EndFrame{"yaa", 100, 74}),
+                         [](const auto& info) { return "cv" + std::to_string(info.param.character); });
 
 TEST_F(SignPopup, ASecondTapOnTheSameSignLeavesItsTimingUnchanged) {
     onLetterPage("zeen");
