@@ -132,7 +132,7 @@ bool IOSScrollArea::scrolls(Axis axis) const {
 }
 
 double IOSScrollArea::position(Axis axis) const {
-    return axis == Axis::X ? _item->x() : _item->y();
+    return axis == Axis::X ? itemX() : itemY();
 }
 
 void IOSScrollArea::setPosition(Axis axis, double p) {

@@ -69,6 +69,7 @@ public:
 
 protected:
     static constexpr double END_PAD = 0;
+    // Kept for subclasses: the area itself reads neither `_speed` nor STRESS_SPEED.
     static constexpr double DEFAULT_SPEED = 1;
     static constexpr double STRESS_SPEED = 0.5;
     static constexpr int START = 1;
