@@ -1,12 +1,11 @@
 #include "app/HostSession.h"
 
 #include "app/ClassBindings.h"
+#include "runtime/anim/Limits.h"
 #include "runtime/anim/Parser.h"
 #include "runtime/anim/SymbolLibrary.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/media/Mixer.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace brisalm::app {
 
@@ -25,13 +24,12 @@ HostSession::~HostSession() {
 
 bool HostSession::start() {
     auto path = m_options.mainFile.empty() ? m_options.packageFolder / "main.anim" : m_options.mainFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_error = "cannot read " + path.string();
+    auto read = io::readFile(path, anim::limits::maxInputBytes);
+    if (!read.ok()) {
+        m_error = "cannot read " + path.string() + ": " + std::string(io::describe(read.failure()));
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = anim::parseAnimation(bytes);
+    auto parsed = anim::parseAnimation(read.bytes());
     if (!parsed.ok()) {
         m_error = path.string() + ": " + parsed.error().where + ": " + parsed.error().message;
         return false;
