@@ -48,8 +48,11 @@ void IOSScrollThumb::setInitHeight(double h) {
 
 void IOSScrollThumb::setHeight(double h) {
     h = std::max(h, MIN_HEIGHT);
-    m_height = h;
     Graphics& g = graphics();
+    if (h == m_height && !g.paths().empty()) {
+        return; // the same bar: nothing for the renderer to build again
+    }
+    m_height = h;
     g.clear();
     g.beginFill(0x000000, 1.0);
     g.moveTo(0, HV[3]);
