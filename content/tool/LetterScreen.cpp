@@ -29,7 +29,7 @@ constexpr double markHeight = 4;
 constexpr double markInset = 10;
 constexpr double tileMarkSpace = markInset + markHeight; // kept clear of the letter
 constexpr double toggleInset = (headingHeight - roundButtonSize) / 2;
-constexpr double greetingGap = 24; // from the toggle to the waving hand's wrist
+constexpr double greetingGap = 48; // from the toggle to the waving hand's wrist, clear of the toggle
 
 std::string tilePlate(Widgets& kit, std::string name, std::string_view fill) {
     ShapeBuilder shape;
