@@ -1,5 +1,7 @@
-// Drawing only what changed must give, pixel for pixel, the frame that a full redraw gives: over a
-// walk through every screen of the app, at scales 1 and 2, comparing every pixel of every frame.
+// Drawing only what changed, and from kept pictures of what did not, must give, pixel for pixel,
+// the frame that a full redraw gives: over a walk through every screen of the app (a held button,
+// a list dragged and gliding, a page's picture steps, the menu opening), at scales 1 and 2,
+// comparing every pixel of every frame.
 #include "app/HeadlessDriver.h"
 #include "runtime/render/Renderer.h"
 
@@ -20,14 +22,36 @@ void tapOn(HeadlessDriver& driver, const char* name) {
     ASSERT_TRUE(driver.tapNamed(name)) << "no " << name;
 }
 
+Point centreOf(HeadlessDriver& driver, const char* name) {
+    auto object = driver.find(name);
+    EXPECT_TRUE(object) << "no " << name;
+    return object ? HeadlessDriver::centreOf(*object) : Point{};
+}
+
+// Up a letter page's list by 12 more than the step before, with the finger held.
+Step dragStep(int step) {
+    return {"a list mid-drag",
+            [step](HeadlessDriver& d) {
+                d.move({d.stage().pointer().x, d.stage().pointer().y - 12.0 * step});
+            },
+            1};
+}
+
 std::vector<Step> walk() {
-    return {
+    std::vector<Step> steps = {
         {"intro and main screen", [](HeadlessDriver&) {}, 100},
         {"letter screen", [](HeadlessDriver& d) { tapOn(d, "abc"); }, 3},
-        {"a button held down",
-         [](HeadlessDriver& d) { d.press(HeadlessDriver::centreOf(*d.find("alef_btn"))); }, 1},
-        {"letter page", [](HeadlessDriver& d) { d.release(HeadlessDriver::centreOf(*d.find("alef_btn"))); },
-         3},
+        {"a button held down", [](HeadlessDriver& d) { d.press(centreOf(d, "alef_btn")); }, 1},
+        {"letter page", [](HeadlessDriver& d) { d.release(centreOf(d, "alef_btn")); }, 3},
+        {"a list pressed", [](HeadlessDriver& d) { d.press(centreOf(d, "cb2")); }, 0},
+    };
+    for (int step = 1; step <= 6; ++step) {
+        steps.push_back(dragStep(step));
+    }
+    std::vector<Step> rest = {
+        {"the list gliding", [](HeadlessDriver& d) { d.release(d.stage().pointer()); }, 20},
+        {"back to the letter screen", [](HeadlessDriver& d) { tapOn(d, "backk"); }, 3},
+        {"the letter page again", [](HeadlessDriver& d) { tapOn(d, "alef_btn"); }, 3},
         {"character page and its picture steps", [](HeadlessDriver& d) { tapOn(d, "cb1"); }, 130},
         {"its text", [](HeadlessDriver& d) { tapOn(d, "ti.txt"); }, 3},
         {"the next character", [](HeadlessDriver& d) { tapOn(d, "nextIt"); }, 3},
@@ -35,6 +59,8 @@ std::vector<Step> walk() {
         {"contact screen", [](HeadlessDriver& d) { tapOn(d, "Cmenu.contactUs"); }, 40},
         {"exit dialog", [](HeadlessDriver& d) { d.key(Key::Back); }, 5},
     };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
 }
 
 // The first row and column where two frames differ, or none.
