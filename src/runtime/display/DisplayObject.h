@@ -1,11 +1,11 @@
 // DisplayObject: a node of the retained display tree.
 //
 // Objects are made by their class's `create` factory and owned by `std::shared_ptr`: a container
-// holds its children, a child holds only a plain link to its parent, which the parent clears when it lets the
-// child go or comes to its end, so an object that has been taken out of the tree lives on exactly as long as
-// something else still holds it. Every object has a name, a transform (x, y, scale, rotation in degrees),
-// alpha, a visibility flag and an optional mask, whose filled area clips this object for drawing and for hit
-// tests.
+// holds its children, a child holds only a plain link to its parent, which the parent clears when
+// it lets the child go or comes to its end, so an object that has been taken out of the tree lives
+// on exactly as long as something else still holds it. Every object has a name, a transform (x, y,
+// scale, rotation in degrees), alpha, a visibility flag and an optional mask, whose filled area
+// clips this object for drawing and for hit tests.
 //
 // Objects get AddedToStage when they or an ancestor join the stage, and RemovedFromStage just
 // before they or an ancestor leave it.
