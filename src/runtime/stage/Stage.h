@@ -3,7 +3,9 @@
 // Frame ticks come from the scheduler at the frame rate. Each tick: first every playing clip on
 // the stage advances one frame, in display order (a parent before its children, back to front);
 // a clip that comes into being during this pass first advances at the next tick. Then Tick
-// listeners of objects on the stage run, whether their clip plays or rests.
+// listeners of objects on the stage run, whether their clip plays or rests. The stage keeps its
+// lists of playing clips and tick listeners until the shape of a tree changes (treeRevision), so
+// a tick costs what plays and listens, not the size of the tree.
 //
 // Pointer input (one finger): a press goes to the innermost visible interactive object under the
 // pointer, honouring masks, or to the stage itself; a release goes to the object under the pointer
