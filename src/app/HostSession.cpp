@@ -6,14 +6,28 @@
 #include "runtime/anim/SymbolLibrary.h"
 #include "runtime/io/FileReader.h"
 #include "runtime/media/Mixer.h"
+#include "video/VideoLimits.h"
 
 namespace brisalm::app {
+
+SessionOptions sessionOptions(const HostOptions& options) {
+    return {.packageFolder = options.packageFolder,
+            .mainFile = options.mainFile.value_or(""),
+            .deviceRoot = options.deviceRoot.value_or(defaultDeviceRoot()),
+            .userFolder = options.userFolder.value_or(std::string(io::defaultUserFolder))};
+}
 
 HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_ptr<media::Mixer> mixer)
     : m_scheduler(clock), m_options(std::move(options)), m_stage(Stage::create(m_scheduler)) {
     m_stage->setMixer(std::move(mixer));
     m_stage->setPackageFolder(m_options.packageFolder);
     m_stage->setRegistry(makeClassRegistry());
+    if (!m_options.deviceRoot.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(m_options.deviceRoot, error);
+        m_stage->setDevice(
+            std::make_shared<io::DeviceFs>(m_options.deviceRoot, m_options.userFolder, video::maxVideoBytes));
+    }
 }
 
 HostSession::~HostSession() {

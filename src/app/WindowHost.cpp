@@ -366,8 +366,7 @@ void WindowHost::run() {
 namespace {
 
 int runSession(const HostOptions& options) {
-    HostSession session(ClockKind::Monotonic, {options.packageFolder, options.mainFile.value_or("")},
-                        media::openAudioMixer());
+    HostSession session(ClockKind::Monotonic, sessionOptions(options), media::openAudioMixer());
     session.stage().application().opener().setMode(SystemOpener::Mode::Launch);
     if (!session.start()) {
         std::cerr << "brisalm: " << session.error() << '\n';

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/io/DeviceFs.h"
 #include "runtime/platform/SystemOpener.h"
 
 #include <functional>
@@ -57,7 +58,7 @@ public:
     const std::vector<std::string>& storagePermissionRequests() const { return m_permissionRequests; }
 
     // The app's private storage folder, as a device path ending in '/'.
-    static std::string privateStorageFolder() { return "/data/data/brisalm/files/"; }
+    static std::string privateStorageFolder() { return std::string(io::privateStorageFolder); }
 
     // Where the app's links go.
     SystemOpener& opener() { return m_opener; }

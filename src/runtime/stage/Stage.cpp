@@ -2,6 +2,7 @@
 
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
+#include "runtime/io/DeviceFs.h"
 #include "runtime/media/SilentMixer.h"
 #include "runtime/platform/Application.h"
 
@@ -49,7 +50,7 @@ std::shared_ptr<Stage> Stage::create(Scheduler& scheduler, StageSettings setting
 
 Stage::Stage(Scheduler& scheduler, StageSettings settings)
     : m_scheduler(scheduler), m_settings(settings), m_mixer(std::make_shared<media::SilentMixer>()),
-      m_application(std::make_shared<Application>()) {}
+      m_application(std::make_shared<Application>()), m_device(std::make_shared<io::DeviceFs>()) {}
 
 Stage::~Stage() {
     m_scheduler.cancel(m_tickTask);

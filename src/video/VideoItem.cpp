@@ -1,0 +1,216 @@
+#include "video/VideoItem.h"
+
+#include "runtime/media/Mixer.h"
+#include "runtime/net/HttpClient.h"
+#include "runtime/net/NetworkMonitor.h"
+#include "runtime/net/Sha256.h"
+#include "runtime/stage/Stage.h"
+#include "video/Percentage.h"
+#include "video/VideoDigests.h"
+#include "video/VideoSettings.h"
+
+namespace brisalm::video {
+
+namespace {
+
+constexpr int setUpFrame = 2;
+constexpr int showingFrame = 3;
+constexpr const char* showingLabel = "ss";
+constexpr const char* storedAtCompletion = "100%";
+
+} // namespace
+
+std::string_view stateName(VideoState state) {
+    switch (state) {
+    case VideoState::Ready:
+        return "Ready";
+    case VideoState::Probing:
+        return "Probing";
+    case VideoState::Downloading:
+        return "Downloading";
+    case VideoState::Showing:
+        return "Showing";
+    case VideoState::Offline:
+        break;
+    }
+    return "Offline";
+}
+
+// netConnectivity1: made anew by every tap and attached to the item's monitor until it has
+// handled one report. It holds the item, so a report that comes after the item's screen has
+// been left is handled on the dropped item.
+class VideoItem::StatusHandler {
+public:
+    explicit StatusHandler(std::shared_ptr<VideoItem> item) : m_item(std::move(item)) {}
+    void operator()() const { m_item->netConnectivity1(); }
+
+private:
+    std::shared_ptr<VideoItem> m_item;
+};
+
+// complete_handler1: made for one download and bound to the item that started it.
+class VideoItem::CompleteHandler {
+public:
+    explicit CompleteHandler(std::shared_ptr<VideoItem> item) : m_item(std::move(item)) {}
+    void operator()(const io::Bytes& body) const { m_item->complete_handler1(body); }
+
+private:
+    std::shared_ptr<VideoItem> m_item;
+};
+
+std::shared_ptr<VideoItem> VideoItem::create(std::string stem) {
+    return std::shared_ptr<VideoItem>(new VideoItem(std::move(stem)));
+}
+
+VideoItem::VideoItem(std::string stem) : m_stem(std::move(stem)) {
+    addFrameScript(setUpFrame, [this] { setUp(); });
+    addFrameScript(showingFrame, [this] { showingFrameAction(); });
+}
+
+VideoItem::~VideoItem() = default;
+
+void VideoItem::setUp() {
+    auto stage = this->stage();
+    if (!stage) {
+        return; // a dropped item ticks no more, so this does not happen; nothing to set up against
+    }
+    stop();
+    m_myloader1 = Loader::create();
+    m_device = stage->device();
+    m_readStream.emplace(m_device);
+    m_byteBuffer = std::make_shared<const io::Bytes>();
+    m_loadSettings = LoadSettings{}; // bound to the app's own classes once code import is allowed
+    m_monitor = net::NetworkMonitor::create(stage->network(), stage->network().probeAddress());
+    setSpinnerVisible(false);
+    m_count = 0;
+    m_lookupFiles = makeLookupFiles(m_stem);
+    markStored(lookupExists(m_lookupFiles.first) || lookupExists(m_lookupFiles.second));
+    arm();
+    m_state = VideoState::Ready;
+}
+
+bool VideoItem::lookupExists(const std::string& file) const {
+    return m_device->exists(file);
+}
+
+bool VideoItem::armed() const {
+    auto button = btn1();
+    return button && button->hasListener(EventType::Tap, this, &VideoItem::clickM1);
+}
+
+void VideoItem::arm() {
+    if (auto button = btn1()) {
+        button->listen(EventType::Tap, self<VideoItem>(), &VideoItem::clickM1);
+    }
+}
+
+void VideoItem::disarm() {
+    if (auto button = btn1()) {
+        button->unlisten(EventType::Tap, this, &VideoItem::clickM1);
+    }
+}
+
+void VideoItem::setSpinnerVisible(bool visible) {
+    if (auto spinner = loading()) {
+        spinner->setVisible(visible);
+    }
+}
+
+void VideoItem::markStored(bool stored) {
+    if (auto display = vv()) {
+        display->gotoAndStop(stored ? 2 : 1);
+    }
+}
+
+void VideoItem::clickM1(PointerEvent&) {
+    disarm();
+    setSpinnerVisible(true);
+    if (auto stage = this->stage()) {
+        stage->mixer().stopAll();
+    }
+    m_monitor->setStatusListener(StatusHandler(self<VideoItem>()));
+    m_monitor->start();
+    m_state = VideoState::Probing;
+}
+
+void VideoItem::netConnectivity1() {
+    // Detached and stopped before anything else, so that nothing of this handler can run again;
+    // the handler's copy of the item is held by the call until it returns.
+    auto keep = self<VideoItem>();
+    auto listener = m_monitor->takeStatusListener();
+    const bool available = m_monitor->available();
+    m_monitor->stop();
+    for (const std::string* file : {&m_lookupFiles.first, &m_lookupFiles.second}) {
+        if (!lookupExists(*file)) {
+            continue;
+        }
+        StoredCopy copy = showStoredVideo(*file);
+        if (copy == StoredCopy::Shown) {
+            return;
+        }
+        if (copy == StoredCopy::Unreadable) {
+            return; // the item stays Probing
+        }
+    }
+    if (available) {
+        startDownload();
+    } else if (auto warning = ww()) {
+        warning->gotoAndPlay(2);
+        m_state = VideoState::Offline;
+    } else {
+        m_state = VideoState::Offline;
+    }
+}
+
+StoredCopy VideoItem::showStoredVideo(const std::string& lookupFile) {
+    auto read = m_readStream->readWhole(lookupFile);
+    if (!read.ok()) {
+        return StoredCopy::Unreadable;
+    }
+    m_byteBuffer = std::make_shared<const io::Bytes>(std::move(read).bytes());
+    auto expected = videoDigests.find(m_stem);
+    if (expected == videoDigests.end() || net::sha256(*m_byteBuffer) != expected->second) {
+        return StoredCopy::PassedOver;
+    }
+    m_loadSettings->codeImport = CodeImport::Allowed;
+    m_myloader1->loadBytes(m_byteBuffer, *m_loadSettings);
+    m_count = 1;
+    m_state = VideoState::Showing;
+    gotoAndStop(showingLabel);
+    return StoredCopy::Shown;
+}
+
+void VideoItem::showingFrameAction() {
+    stop();
+    if (m_count == 1) {
+        if (auto host = mc1()) {
+            host->add(m_myloader1);
+        }
+        m_count = 0;
+    }
+}
+
+void VideoItem::startDownload() {
+    auto stage = this->stage();
+    m_state = VideoState::Downloading;
+}
+
+void VideoItem::onProgress(double received, double announced) {
+    if (auto field = status1()) {
+        field->setText(percentageText(received, announced));
+    }
+}
+
+void VideoItem::complete_handler1(const io::Bytes& body) {
+    auto field = status1();
+    if (field && field->text() == storedAtCompletion) {
+        markStored(true);
+        setSpinnerVisible(false);
+        field->setVisible(false);
+        arm();
+        m_state = VideoState::Ready;
+    }
+    writeDownloadedBody(m_device, m_stem, body);
+}
+
+} // namespace brisalm::video
