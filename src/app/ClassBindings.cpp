@@ -12,7 +12,7 @@
 
 namespace brisalm::app {
 
-std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
+std::shared_ptr<anim::ClassRegistry> makeClassRegistry(const video::VideoSettings& video) {
     using anim::ClassParam;
     auto registry = std::make_shared<anim::ClassRegistry>();
     registry->add("RootTimeline", [](const ClassParam&) { return shell::RootTimeline::create(); });
@@ -41,6 +41,8 @@ std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
     registry->add("PictureResetClip", [](const ClassParam&) {
         return shell::EndOfPlayClip::create(10, shell::EndMove::ToFirstFrame);
     });
+    // The video item binds here with `video` (its content server and probe address).
+    static_cast<void>(video);
     return registry;
 }
 

@@ -9,7 +9,7 @@
 namespace brisalm::app {
 
 int runHeadless(const HostOptions& options) {
-    HeadlessDriver driver({options.packageFolder, options.mainFile.value_or("")});
+    HeadlessDriver driver(sessionOptions(options));
     if (!driver.start()) {
         std::cerr << "brisalm: " << driver.error() << '\n';
         return 1;

@@ -16,7 +16,9 @@ struct HostOptions {
     std::optional<std::filesystem::path> mainFile;
     std::optional<std::filesystem::path> deviceRoot;
     std::optional<std::filesystem::path> caFile;
-    std::optional<double> scale; // default: fit the screen
+    std::optional<std::string> contentBase;  // overrides the build's content server base
+    std::optional<std::string> probeAddress; // overrides the build's probe address
+    std::optional<double> scale;             // default: fit the screen
 };
 
 struct ParsedOptions {

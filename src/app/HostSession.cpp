@@ -6,14 +6,26 @@
 #include "runtime/anim/SymbolLibrary.h"
 #include "runtime/io/FileReader.h"
 #include "runtime/media/Mixer.h"
+#include "runtime/net/NetLoop.h"
 
 namespace brisalm::app {
+
+SessionOptions sessionOptions(const HostOptions& options) {
+    SessionOptions session;
+    session.packageFolder = options.packageFolder;
+    session.mainFile = options.mainFile.value_or("");
+    session.http.caFile = options.caFile;
+    session.video.contentServerBase = options.contentBase.value_or(session.video.contentServerBase);
+    session.video.probeAddress = options.probeAddress.value_or(session.video.probeAddress);
+    return session;
+}
 
 HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_ptr<media::Mixer> mixer)
     : m_scheduler(clock), m_options(std::move(options)), m_stage(Stage::create(m_scheduler)) {
     m_stage->setMixer(std::move(mixer));
     m_stage->setPackageFolder(m_options.packageFolder);
-    m_stage->setRegistry(makeClassRegistry());
+    m_stage->setNetwork({std::make_shared<net::NetLoop>(), m_options.http});
+    m_stage->setRegistry(makeClassRegistry(m_options.video));
 }
 
 HostSession::~HostSession() {

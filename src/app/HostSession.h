@@ -3,10 +3,12 @@
 // file of the package.
 #pragma once
 
+#include "app/HostOptions.h"
 #include "runtime/anim/ClassRegistry.h"
 #include "runtime/display/Clip.h"
 #include "runtime/stage/Scheduler.h"
 #include "runtime/stage/Stage.h"
+#include "video/VideoSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,7 +19,12 @@ namespace brisalm::app {
 struct SessionOptions {
     std::filesystem::path packageFolder; // the app's installed files
     std::filesystem::path mainFile;      // empty: packageFolder / "main.anim"
+    net::HttpSettings http{};            // for every HTTPS request of the run
+    video::VideoSettings video{video::buildVideoSettings()};
 };
+
+// The session's options from the host's: the build's settings where the host gives none.
+SessionOptions sessionOptions(const HostOptions& options);
 
 class HostSession {
 public:
