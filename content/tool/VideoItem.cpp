@@ -28,14 +28,20 @@ constexpr double titleX = statusX + statusWidth;
 constexpr double titleWidth = textRight - titleX;
 constexpr double titleSize = 20;
 constexpr double badgeSize = 15;
-// The host clip lies over the picture area of a page (on the About screen, over its text),
-// where the panes show their files: the videos are made to the same box.
+// The host clip lies over the picture area of a page (on the About screen, over its text): a dark
+// screen of the panes' box with the video, which plays from the host's origin at its own size
+// (the sample videos are 320 × 240), in its middle.
+constexpr double videoWidth = 320;
+constexpr double videoHeight = 240;
+constexpr double screenInsetX = (paneArea::width - videoWidth) / 2;
+constexpr double screenInsetY = (paneArea::height - videoHeight) / 2;
 constexpr double pictureTop = contentTop + headingHeight + gap;
-constexpr double hostX = paneArea::insetX;
-constexpr double hostY = pictureTop + paneArea::insetY - barTop;
+constexpr double hostX = paneArea::insetX + screenInsetX;
+constexpr double hostY = pictureTop + paneArea::insetY + screenInsetY - barTop;
 
 constexpr int spinnerFrames = 24;
 constexpr int warningFrames = 30;
+constexpr double warningInset = 6;
 constexpr int warningFadeFrames = 8;
 
 std::string bar(Widgets& kit) {
@@ -67,7 +73,7 @@ std::string text(Widgets& kit, std::string name, std::string words, double size,
 // Frame 1: not stored, a hollow ring; frame 2: stored, a filled teal dot with a tick.
 std::string storedState(Widgets& kit) {
     const double mark = 14;
-    const double markY = typography::topForCentre(typography::uiFont, badgeSize, 0) + badgeSize * 0.9;
+    const double markY = typography::uiMetrics.inkCentre * badgeSize;
     ShapeBuilder ring;
     ring.stroke(2, palette::inkSoft).circle(titleWidth - mark / 2, markY, mark / 2 - 1);
     ShapeBuilder tick;
@@ -109,15 +115,15 @@ std::string spinner(Widgets& kit) {
 // Empty at rest on frame 1; played from frame 2, a rose banner fades in over the text and stays.
 std::string warning(Widgets& kit) {
     const double width = textRight - statusX + 4;
-    const double height = barHeight - 2 * buttonY;
+    const double height = barHeight - 2 * warningInset;
     ShapeBuilder plate;
     plate.fill(palette::rose).roundRect(0, 0, width, height, smallRadius);
     const double size = 17;
     const std::string words = text(kit, "VideoWarningText", "لا يوجد اتصال بالإنترنت", size, palette::white,
                                    width - 2 * gap, Weight::Bold, Align::Center);
     ClipBuilder clip(warningFrames);
-    clip.stopAt(warningFrames);
-    const Key faded{.frame = 2, .x = statusX - 4, .y = buttonY, .alpha = 0};
+    clip.stopped().stopAt(warningFrames);
+    const Key faded{.frame = 2, .x = statusX - 4, .y = warningInset, .alpha = 0};
     Key shown = faded;
     shown.frame = 2 + warningFadeFrames;
     shown.alpha = 1;
@@ -138,7 +144,8 @@ std::string warning(Widgets& kit) {
 // The dark frame in which the stored video plays; the loader comes on top of it.
 std::string host(Widgets& kit) {
     ShapeBuilder screen;
-    screen.fill(palette::ink).roundRect(0, 0, paneArea::width, paneArea::height, smallRadius);
+    screen.fill(palette::ink)
+        .roundRect(-screenInsetX, -screenInsetY, paneArea::width, paneArea::height, smallRadius);
     ClipBuilder clip(1);
     clip.place(kit.document().add("VideoScreen", screen), 1, {1, 1});
     return kit.document().add("VideoHost", clip);
@@ -164,8 +171,8 @@ ItemParts parts(Widgets& kit) {
 ClipBuilder itemClip(const ItemParts& p, const std::string& stem) {
     constexpr Span rest{2, 2};
     constexpr Span restAndShowing{2, 3};
-    const double titleY = typography::topForCentre(typography::uiFont, titleSize, barHeight * 0.36);
-    const double badgeY = barHeight * 0.62;
+    const double titleY = typography::topForCentre(typography::uiFont, titleSize, barHeight * 0.34);
+    const double badgeY = barHeight * 0.5;
     ClipBuilder clip(3);
     clip.className("VideoItem").param(stem).label("ss", 3);
     clip.place(p.bar, 1, {1, 3});

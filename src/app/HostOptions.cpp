@@ -8,7 +8,8 @@ namespace brisalm::app {
 
 std::string usage() {
     return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
-           "               [--device-root DIR] [--user-folder PATH] [--ca-file FILE] [--scale N]\n";
+           "               [--device-root DIR] [--user-folder PATH] [--ca-file FILE] [--content-base URL]\n"
+           "               [--probe-address URL] [--scale N]\n";
 }
 
 std::filesystem::path defaultDeviceRoot() {
@@ -53,6 +54,10 @@ ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesyst
             o.userFolder = value;
         } else if (arg == "--ca-file") {
             o.caFile = value;
+        } else if (arg == "--content-base") {
+            o.contentBase = value;
+        } else if (arg == "--probe-address") {
+            o.probeAddress = value;
         } else if (arg == "--scale") {
             double scale = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);

@@ -17,7 +17,9 @@ struct HostOptions {
     std::optional<std::filesystem::path> deviceRoot; // default: defaultDeviceRoot()
     std::optional<std::string> userFolder;           // a device path; default "/storage/emulated/0/"
     std::optional<std::filesystem::path> caFile;
-    std::optional<double> scale; // default: fit the screen
+    std::optional<std::string> contentBase;  // overrides the build's content server base
+    std::optional<std::string> probeAddress; // overrides the build's probe address
+    std::optional<double> scale;             // default: fit the screen
 };
 
 struct ParsedOptions {

@@ -9,6 +9,7 @@
 #include "runtime/io/DeviceFs.h"
 #include "runtime/stage/Scheduler.h"
 #include "runtime/stage/Stage.h"
+#include "video/VideoSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,9 +22,12 @@ struct SessionOptions {
     std::filesystem::path mainFile;      // empty: packageFolder / "main.anim"
     std::filesystem::path deviceRoot{};  // the host folder of the device's storage; empty: none
     std::string userFolder{io::defaultUserFolder};
+    net::HttpSettings http{}; // for every HTTPS request of the run; the body cap is the build's
+    video::VideoSettings video{video::buildVideoSettings()};
 };
 
-// The session's options from the host's command line, with the default device root.
+// The session's options from the host's: the build's settings where the host gives none, and
+// the default device root.
 SessionOptions sessionOptions(const HostOptions& options);
 
 class HostSession {

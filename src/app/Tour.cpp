@@ -45,6 +45,8 @@ public:
             m_driver.tick(static_cast<int>(*number(a[0])));
         } else if (c == "wait" && a.size() == 1 && number(a[0])) {
             m_driver.advance(*number(a[0]));
+        } else if (c == "await" && a.size() == 1 && number(a[0])) {
+            m_driver.await(*number(a[0]));
         } else if (c == "activate" && a.empty()) {
             m_driver.activate();
         } else if (c == "deactivate" && a.empty()) {

@@ -7,7 +7,6 @@
 #include "runtime/stage/Stage.h"
 #include "video/Percentage.h"
 #include "video/VideoDigests.h"
-#include "video/VideoSettings.h"
 
 namespace brisalm::video {
 
@@ -17,6 +16,7 @@ constexpr int setUpFrame = 2;
 constexpr int showingFrame = 3;
 constexpr const char* showingLabel = "ss";
 constexpr const char* storedAtCompletion = "100%";
+constexpr const char* downloadPath = "/Tavenor/";
 
 } // namespace
 
@@ -36,13 +36,19 @@ std::string_view stateName(VideoState state) {
     return "Offline";
 }
 
-// netConnectivity1: made anew by every tap and attached to the item's monitor until it has
-// handled one report. It holds the item, so a report that comes after the item's screen has
-// been left is handled on the dropped item.
+// The status handler: made anew by every tap and attached to the item's monitor until it has
+// handled one report. The monitor holds it strongly, and it holds the item, so a report that
+// comes after the item's screen has been left is handled on the dropped item.
 class VideoItem::StatusHandler {
 public:
     explicit StatusHandler(std::shared_ptr<VideoItem> item) : m_item(std::move(item)) {}
-    void operator()() const { m_item->netConnectivity1(); }
+
+    void netConnectivity1(net::StatusEvent&) {
+        auto item = m_item; // the detach below lets go of this handler
+        item->handleStatusReport();
+        item->m_monitor->unlisten(EventType::Status, this, &StatusHandler::netConnectivity1);
+        item->m_monitor->stop();
+    }
 
 private:
     std::shared_ptr<VideoItem> m_item;
@@ -52,17 +58,18 @@ private:
 class VideoItem::CompleteHandler {
 public:
     explicit CompleteHandler(std::shared_ptr<VideoItem> item) : m_item(std::move(item)) {}
-    void operator()(const io::Bytes& body) const { m_item->complete_handler1(body); }
+    void operator()(io::Bytes&& body) const { m_item->complete_handler1(body); }
 
 private:
     std::shared_ptr<VideoItem> m_item;
 };
 
-std::shared_ptr<VideoItem> VideoItem::create(std::string stem) {
-    return std::shared_ptr<VideoItem>(new VideoItem(std::move(stem)));
+std::shared_ptr<VideoItem> VideoItem::create(std::string stem, VideoSettings settings) {
+    return std::shared_ptr<VideoItem>(new VideoItem(std::move(stem), std::move(settings)));
 }
 
-VideoItem::VideoItem(std::string stem) : m_stem(std::move(stem)) {
+VideoItem::VideoItem(std::string stem, VideoSettings settings)
+    : m_stem(std::move(stem)), m_settings(std::move(settings)) {
     addFrameScript(setUpFrame, [this] { setUp(); });
     addFrameScript(showingFrame, [this] { showingFrameAction(); });
 }
@@ -80,7 +87,8 @@ void VideoItem::setUp() {
     m_readStream.emplace(m_device);
     m_byteBuffer = std::make_shared<const io::Bytes>();
     m_loadSettings = LoadSettings{}; // bound to the app's own classes once code import is allowed
-    m_monitor = net::NetworkMonitor::create(stage->network(), stage->network().probeAddress());
+    m_network = stage->network();
+    m_monitor = net::NetworkMonitor::create(m_network.loop, m_settings.probeAddress);
     setSpinnerVisible(false);
     m_count = 0;
     m_lookupFiles = makeLookupFiles(m_stem);
@@ -128,38 +136,33 @@ void VideoItem::clickM1(PointerEvent&) {
     if (auto stage = this->stage()) {
         stage->mixer().stopAll();
     }
-    m_monitor->setStatusListener(StatusHandler(self<VideoItem>()));
+    auto handler = std::make_shared<StatusHandler>(self<VideoItem>());
+    m_monitor->listen(EventType::Status, handler, &StatusHandler::netConnectivity1, {.hold = Hold::Strong});
     m_monitor->start();
     m_state = VideoState::Probing;
 }
 
-void VideoItem::netConnectivity1() {
-    // Detached and stopped before anything else, so that nothing of this handler can run again;
-    // the handler's copy of the item is held by the call until it returns.
-    auto keep = self<VideoItem>();
-    auto listener = m_monitor->takeStatusListener();
-    const bool available = m_monitor->available();
-    m_monitor->stop();
+void VideoItem::handleStatusReport() {
     for (const std::string* file : {&m_lookupFiles.first, &m_lookupFiles.second}) {
         if (!lookupExists(*file)) {
             continue;
         }
-        StoredCopy copy = showStoredVideo(*file);
-        if (copy == StoredCopy::Shown) {
+        switch (showStoredVideo(*file)) {
+        case StoredCopy::Shown:
+        case StoredCopy::Unreadable: // the item stays Probing, with no report left to wait for
             return;
-        }
-        if (copy == StoredCopy::Unreadable) {
-            return; // the item stays Probing
+        case StoredCopy::PassedOver:
+            break;
         }
     }
-    if (available) {
+    if (m_monitor->available()) {
         startDownload();
-    } else if (auto warning = ww()) {
-        warning->gotoAndPlay(2);
-        m_state = VideoState::Offline;
-    } else {
-        m_state = VideoState::Offline;
+        return;
     }
+    if (auto warning = ww()) {
+        warning->gotoAndPlay(2);
+    }
+    m_state = VideoState::Offline;
 }
 
 StoredCopy VideoItem::showStoredVideo(const std::string& lookupFile) {
@@ -168,8 +171,8 @@ StoredCopy VideoItem::showStoredVideo(const std::string& lookupFile) {
         return StoredCopy::Unreadable;
     }
     m_byteBuffer = std::make_shared<const io::Bytes>(std::move(read).bytes());
-    auto expected = videoDigests.find(m_stem);
-    if (expected == videoDigests.end() || net::sha256(*m_byteBuffer) != expected->second) {
+    auto expected = videoDigest(m_stem);
+    if (!expected || net::sha256(*m_byteBuffer) != *expected) {
         return StoredCopy::PassedOver;
     }
     m_loadSettings->codeImport = CodeImport::Allowed;
@@ -191,7 +194,16 @@ void VideoItem::showingFrameAction() {
 }
 
 void VideoItem::startDownload() {
-    auto stage = this->stage();
+    // A new client and a new completion handler for every download; the loop holds the request
+    // and both handlers, and through them the item, until the request has ended.
+    net::HttpClient client(m_network.loop, m_network.http);
+    auto me = self<VideoItem>();
+    client.get(
+        m_settings.contentServerBase + downloadPath + videoFileName(m_stem),
+        {.progress = [me](std::uint64_t received,
+                          std::uint64_t announced) { me->onProgress(double(received), double(announced)); },
+         .complete = CompleteHandler(me),
+         .failed = nullptr});
     m_state = VideoState::Downloading;
 }
 

@@ -18,14 +18,13 @@
 #include "runtime/display/Loader.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/FileStream.h"
+#include "runtime/net/Network.h"
+#include "runtime/net/NetworkMonitor.h"
 #include "video/StoredVideo.h"
+#include "video/VideoSettings.h"
 
 #include <optional>
 #include <string>
-
-namespace brisalm::net {
-class NetworkMonitor;
-}
 
 namespace brisalm::video {
 
@@ -37,7 +36,8 @@ std::string_view stateName(VideoState state);
 
 class VideoItem : public Clip {
 public:
-    static std::shared_ptr<VideoItem> create(std::string stem);
+    // `settings` give the content server and the probe address.
+    static std::shared_ptr<VideoItem> create(std::string stem, VideoSettings settings);
     ~VideoItem() override;
 
     const std::string& stem() const { return m_stem; }
@@ -67,7 +67,7 @@ public:
     std::shared_ptr<Clip> ww() const { return child<Clip>("ww"); }
 
 protected:
-    explicit VideoItem(std::string stem);
+    VideoItem(std::string stem, VideoSettings settings);
 
 private:
     class StatusHandler;
@@ -75,8 +75,8 @@ private:
 
     void setUp();
     void showingFrameAction();
-    // The first report after a tap, handled by that tap's status handler.
-    void netConnectivity1();
+    // The branches of the first report after a tap, run by that tap's status handler.
+    void handleStatusReport();
     void startDownload();
     void complete_handler1(const io::Bytes& body);
 
@@ -87,6 +87,8 @@ private:
     bool lookupExists(const std::string& file) const;
 
     std::string m_stem;
+    VideoSettings m_settings;
+    net::Network m_network;
     std::optional<VideoState> m_state;
     // Made by the set-up.
     std::shared_ptr<Loader> m_myloader1;

@@ -12,10 +12,13 @@
 // is held weakly. The stage keeps the pointer's position for per-tick readers.
 //
 // The stage holds the runtime's services for the objects on it: the scheduler (not owned; it
-// outlives the stage), the mixer, the application, the device's storage and what loaders need.
+// outlives the stage), the mixer, the application, the device's storage, what loaders need and
+// the network (the run's transfer loop, shared with every client made from it, and the HTTPS
+// settings).
 #pragma once
 
 #include "runtime/display/Container.h"
+#include "runtime/net/Network.h"
 #include "runtime/stage/Scheduler.h"
 
 #include <filesystem>
@@ -58,6 +61,9 @@ public:
     // The device's storage; one with no storage until the host sets it.
     const std::shared_ptr<const io::DeviceFs>& device() const { return m_device; }
     void setDevice(std::shared_ptr<const io::DeviceFs> device) { m_device = std::move(device); }
+    // Never without a loop: the stage makes its own until a host sets the run's.
+    const net::Network& network() const { return m_network; }
+    void setNetwork(net::Network network);
 
     // One frame tick, as the scheduler runs it.
     void tick();
@@ -84,6 +90,7 @@ private:
     std::shared_ptr<anim::ClassRegistry> m_registry;
     std::filesystem::path m_packageFolder;
     std::shared_ptr<const io::DeviceFs> m_device;
+    net::Network m_network;
     TaskId m_tickTask = 0;
     unsigned long m_tickCount = 0;
     Point m_pointer;
