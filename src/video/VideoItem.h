@@ -48,6 +48,10 @@ public:
     void clickM1(PointerEvent&);
     // A progress report of the item's download: bytes received and bytes announced (0: none).
     void onProgress(double received, double announced);
+    // The completion of the item's download, run by the handler made for that download: marks the
+    // item stored and ready again when the percentage text reads "100%", and in every case writes
+    // the body as the stored video file.
+    void complete_handler1(const io::Bytes& body);
     // Reads `lookupFile` whole, checks it against the item's expected digest and, when it passes,
     // starts loading it and goes to "ss" (Shown). A file that fails the check is PassedOver; one
     // that cannot be read whole is Unreadable, and nothing else happens.
@@ -78,7 +82,6 @@ private:
     // The branches of the first report after a tap, run by that tap's status handler.
     void handleStatusReport();
     void startDownload();
-    void complete_handler1(const io::Bytes& body);
 
     void arm();
     void disarm();
