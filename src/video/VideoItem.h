@@ -62,6 +62,7 @@ public:
     const std::optional<int>& count() const { return m_count; }
     const std::shared_ptr<const io::Bytes>& byteBuffer() const { return m_byteBuffer; }
     const LookupFiles& lookupFiles() const { return m_lookupFiles; }
+    const std::shared_ptr<net::NetworkMonitor>& monitor() const { return m_monitor; }
 
     std::shared_ptr<Button> btn1() const { return child<Button>("btn1"); }
     std::shared_ptr<Clip> loading() const { return child<Clip>("loading"); }

@@ -1,7 +1,6 @@
 // The video item with the network down (the probe is refused): set-up, the tap, the status
 // handler's branches over stored copies, and the item's handlers for a download's reports.
 #include "VideoFixture.h"
-#include "runtime/net/NetLoop.h"
 #include "runtime/net/Sha256.h"
 #include "video/VideoDigests.h"
 #include "video/VideoLimits.h"
@@ -22,7 +21,11 @@ protected:
     // Taps the item and waits for the probe's report.
     void tapAndAwait(const std::shared_ptr<VideoItem>& item) {
         tap(item);
+        EXPECT_TRUE(item->monitor()->running());
+        EXPECT_TRUE(item->monitor()->hasListeners(EventType::Status));
         awaitNetwork();
+        EXPECT_FALSE(item->monitor()->running()) << "stopped after its one report";
+        EXPECT_FALSE(item->monitor()->hasListeners(EventType::Status)) << "the status handler detached itself";
     }
 };
 
@@ -195,7 +198,7 @@ TEST_F(VideoItemTest, AFirstLookupFileThatCannotBeReadLeavesTheItemProbing) {
         EXPECT_TRUE(video->byteBuffer()->empty()) << "the second file is not tried";
         tap(video);
         EXPECT_EQ(video->state(), VideoState::Probing);
-        EXPECT_FALSE(driver().stage().network().loop->busy()) << "the monitor was stopped";
+        EXPECT_FALSE(video->monitor()->running());
     }
 }
 
