@@ -54,6 +54,8 @@ protected:
         options.deviceRoot = m_root;
         options.userFolder = std::move(userFolder);
         options.http.caFile = places.caFile;
+        options.http.lowSpeedSeconds = 2; // a stalled download fails soon
+        options.http.connectTimeoutMs = 5000;
         options.video = {places.contentBase, places.probe};
         m_driver = std::make_unique<app::HeadlessDriver>(options);
         ASSERT_TRUE(m_driver->start()) << m_driver->error();

@@ -25,7 +25,8 @@ protected:
         EXPECT_TRUE(item->monitor()->hasListeners(EventType::Status));
         awaitNetwork();
         EXPECT_FALSE(item->monitor()->running()) << "stopped after its one report";
-        EXPECT_FALSE(item->monitor()->hasListeners(EventType::Status)) << "the status handler detached itself";
+        EXPECT_FALSE(item->monitor()->hasListeners(EventType::Status))
+            << "the status handler detached itself";
     }
 };
 
