@@ -32,8 +32,6 @@ HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_pt
     m_stage->setNetwork({std::make_shared<net::NetLoop>(), http});
     m_stage->setRegistry(makeClassRegistry(m_options.video));
     if (!m_options.deviceRoot.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(m_options.deviceRoot, error);
         m_stage->setDevice(
             std::make_shared<io::DeviceFs>(m_options.deviceRoot, m_options.userFolder, video::maxVideoBytes));
     }

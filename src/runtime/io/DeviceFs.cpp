@@ -47,16 +47,18 @@ DeviceFs::DeviceFs(fs::path root, std::string userFolder, std::size_t maxFileByt
         m_userFolder += '/';
     }
     std::error_code error;
-    m_root = fs::canonical(root, error);
+    m_root = fs::absolute(root, error);
     if (error) {
         m_root.clear();
     }
 }
 
-bool DeviceFs::contains(const fs::path& hostFolder) const {
-    std::error_code error;
-    auto resolved = fs::weakly_canonical(hostFolder, error);
-    return !error && hasStorage() && within(m_root, resolved);
+bool DeviceFs::contains(const fs::path& hostPath) const {
+    // Both resolved now: the root may come into being, or move behind a link, while the app runs.
+    std::error_code rootError, pathError;
+    auto root = fs::weakly_canonical(m_root, rootError);
+    auto resolved = fs::weakly_canonical(hostPath, pathError);
+    return hasStorage() && !rootError && !pathError && within(root, resolved);
 }
 
 std::optional<fs::path> DeviceFs::hostPath(std::string_view devicePath) const {

@@ -4,7 +4,8 @@
 // Device paths are absolute and use '/'. A path is refused when it would leave the device root:
 // a ".." segment, or a symbolic link anywhere on it that leads outside the root. A refused path
 // behaves as a location that cannot be reached: it does not exist, cannot be read and cannot be
-// written. A DeviceFs made with no root has no storage at all.
+// written. A DeviceFs made with no root has no storage at all; a root that does not exist yet
+// holds nothing until the first write makes it.
 //
 // The user's folder (where the app writes its own files) is a device path, "/storage/emulated/0/"
 // unless the host says otherwise; the app's private storage is a folder of its own. Every file
@@ -42,12 +43,11 @@ public:
     // Whether anything is present at the path (links followed). Never fails: a missing file or
     // folder, a refused path or an error all answer no.
     bool exists(std::string_view devicePath) const;
-    // Whether `hostFolder`, an existing host path, lies inside the device root once its links
-    // are resolved.
-    bool contains(const std::filesystem::path& hostFolder) const;
+    // Whether the host path lies inside the device root once the links of both are resolved.
+    bool contains(const std::filesystem::path& hostPath) const;
 
 private:
-    std::filesystem::path m_root; // canonical
+    std::filesystem::path m_root; // absolute; made by the first write that needs it
     std::string m_userFolder{defaultUserFolder};
     std::size_t m_maxFileBytes = 0;
 };

@@ -59,7 +59,7 @@ TEST_F(DeviceFsTest, MapsDevicePathsUnderTheRootAndRefusesThoseThatLeaveIt) {
     fs::create_directory_symlink(m_base / "outside", m_base / "root" / "escape");
     fs::create_directories(m_base / "root" / "real");
     fs::create_directory_symlink(m_base / "root" / "real", m_base / "root" / "inside");
-    const fs::path root = fs::canonical(m_base / "root");
+    const fs::path root = fs::absolute(m_base / "root");
     struct Case {
         std::string path;
         std::optional<fs::path> host;
@@ -126,6 +126,12 @@ TEST_F(DeviceFsTest, WriteMakesTheFoldersAndReplacesThePresentFileWhole) {
               std::vector<std::string>{"video_001.anim"});
     struct stat info {};
     ASSERT_EQ(::stat(m_device->hostPath(path)->c_str(), &info), 0);
+
+    auto later = std::make_shared<DeviceFs>(m_base / "later", "/", cap);
+    EXPECT_FALSE(later->exists("/a"));
+    EXPECT_EQ(FileStream(later).writeWhole("/a", bytesOf("made")), std::nullopt)
+        << "the root comes with the first write";
+    EXPECT_TRUE(later->exists("/a"));
     EXPECT_NE(info.st_mode & S_IRGRP, 0u) << "a stored file has the usual mode, not the temporary file's";
 }
 
