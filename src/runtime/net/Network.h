@@ -14,6 +14,9 @@ namespace brisalm::net {
 
 class NetLoop;
 
+// The build's cap on a downloaded body and a stored file (BRISALM_MAX_BODY_BYTES, 1 GiB unless set).
+std::uint64_t buildMaxBodyBytes();
+
 struct HttpSettings {
     // A certificate authority trusted beside the system's store (the demo and test servers' own).
     std::optional<std::filesystem::path> caFile;
@@ -23,7 +26,7 @@ struct HttpSettings {
     long lowSpeedBytesPerSecond = 1;
     long lowSpeedSeconds = 30;
     // A body longer than this fails, whether its length is announced or not.
-    std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
+    std::uint64_t maxBodyBytes = buildMaxBodyBytes();
 };
 
 struct Network {
