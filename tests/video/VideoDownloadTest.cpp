@@ -19,20 +19,17 @@ const std::string file001 = "video_001.anim";
 
 class VideoDownloadTest : public VideoTest {
 protected:
-    static void SetUpTestSuite() {
-        s_server = std::make_unique<DemoServer>(fs::path(::testing::TempDir()) /
-                                                ("video-demo-server-" + std::to_string(::getpid())));
-    }
+    static void SetUpTestSuite() { s_server = std::make_unique<brisalm::test::DemoServer>(); }
     static void TearDownTestSuite() { s_server.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(s_server->ok()) << "the demo server did not start";
+        ASSERT_TRUE(s_server->started()) << "the demo server did not start";
         VideoTest::SetUp();
     }
     // The server's content in `mode` ("" for plain), with its probe answering.
     NetworkPlaces served(const std::string& mode = "") const {
         return {.probe = s_server->probe(),
-                .contentBase = mode.empty() ? s_server->base() : s_server->base(mode),
+                .contentBase = mode.empty() ? s_server->base() : s_server->url("/" + mode),
                 .caFile = s_server->caFile()};
     }
     // Taps and runs the network until it is idle.
@@ -56,10 +53,10 @@ protected:
         EXPECT_FALSE(video->armed()) << what;
     }
 
-    static std::unique_ptr<DemoServer> s_server;
+    static std::unique_ptr<brisalm::test::DemoServer> s_server;
 };
 
-std::unique_ptr<DemoServer> VideoDownloadTest::s_server;
+std::unique_ptr<brisalm::test::DemoServer> VideoDownloadTest::s_server;
 
 TEST_F(VideoDownloadTest, ADownloadShowsItsPercentageStoresTheVideoAndTheNextTapShowsIt) {
     startApp(served("slow"));
@@ -115,7 +112,7 @@ TEST_F(VideoDownloadTest, TheWrittenFileIsFoundOnlyWhereTheUserFolderIsALookupRo
     };
     for (const auto& c : cases) {
         fs::remove_all(m_root / "storage");
-        startApp(served(), c.userFolder);
+        startApp(served("slow"), c.userFolder);
         auto video = enter("cb7");
         tapAndAwait(video);
         ASSERT_EQ(video->state(), VideoState::Ready) << c.userFolder;
@@ -193,7 +190,7 @@ TEST_F(VideoDownloadTest, ARedirectWithinHttpsIsFollowed) {
 }
 
 TEST_F(VideoDownloadTest, AProbeThatFailsOrNeverAnswersMeansNoNetwork) {
-    for (const std::string probe : {s_server->probe() + "status/500", s_server->probe() + "hang"}) {
+    for (const std::string& probe : {s_server->probe() + "status/500", s_server->probe() + "hang"}) {
         startApp({.probe = probe, .contentBase = s_server->base(), .caFile = s_server->caFile()});
         auto video = enter("cb1");
         tap(video);
