@@ -61,17 +61,25 @@ std::unique_ptr<brisalm::test::DemoServer> VideoDownloadTest::s_server;
 TEST_F(VideoDownloadTest, ADownloadShowsItsPercentageStoresTheVideoAndTheNextTapShowsIt) {
     startApp(served("slow"));
     auto video = enter("cb1");
+    const auto monitor = video->monitor();
     tap(video);
     std::vector<std::string> texts;
+    bool tappedWhileDownloading = false;
     while (!driver().await(2)) {
         if (texts.empty() || texts.back() != video->status1()->text()) {
             texts.push_back(video->status1()->text());
         }
-        if (video->state() == VideoState::Downloading) {
+        if (video->state() == VideoState::Downloading && !tappedWhileDownloading) {
             EXPECT_TRUE(video->loading()->visible());
             EXPECT_FALSE(video->armed());
+            const auto stops = driver().mixer().stopAllCount();
+            tap(video);
+            EXPECT_EQ(driver().mixer().stopAllCount(), stops) << "a tap while downloading does nothing";
+            EXPECT_FALSE(video->monitor()->running());
+            tappedWhileDownloading = true;
         }
     }
+    EXPECT_TRUE(tappedWhileDownloading);
     ASSERT_FALSE(texts.empty());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return !t.empty() && t != "100%" && t.back() == '%';
@@ -86,7 +94,10 @@ TEST_F(VideoDownloadTest, ADownloadShowsItsPercentageStoresTheVideoAndTheNextTap
     EXPECT_EQ(stored(firstFolder + file001), sampleVideo("001"));
     EXPECT_EQ(listing(firstFolder), std::vector<std::string>{file001});
 
-    tapAndAwait(video);
+    tap(video);
+    EXPECT_EQ(video->monitor(), monitor) << "the same monitor, started again";
+    EXPECT_TRUE(monitor->running());
+    awaitNetwork();
     EXPECT_EQ(video->state(), VideoState::Showing);
     EXPECT_EQ(*video->byteBuffer(), sampleVideo("001"));
 }

@@ -1,10 +1,13 @@
 // The video item with the network down (the probe is refused): set-up, the tap, the status
 // handler's branches over stored copies, and the item's handlers for a download's reports.
 #include "VideoFixture.h"
+#include "app/Tour.h"
 #include "runtime/net/Sha256.h"
 #include "video/VideoDigests.h"
 #include "video/VideoLimits.h"
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace brisalm::video::test {
@@ -285,6 +288,20 @@ TEST_F(VideoItemTest, ACompletionMarksStoredOnlyWhenTheTextReads100AndWritesInEv
             EXPECT_FALSE(video->status1()->visible());
         }
     }
+}
+
+TEST_F(VideoItemTest, ATourAwaitsTheProbeAndDumpsTheItemsState) {
+    enter("cb1");
+    std::istringstream tour("dump video\ntap video.btn1\ndump video\nawait 10000\ndump video\n");
+    std::ostringstream out, err;
+    auto result = app::runTour(driver(), tour, out, err, m_root);
+    EXPECT_EQ(result.problems, 0) << err.str();
+    std::istringstream lines(out.str());
+    std::vector<std::string> states;
+    for (std::string line; std::getline(lines, line);) {
+        states.push_back(nlohmann::json::parse(line).at("state"));
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"Ready", "Probing", "Offline"}));
 }
 
 TEST_F(VideoItemTest, TheDigestsCoverEveryStemAndMatchTheDemoVideos) {
