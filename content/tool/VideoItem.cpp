@@ -163,7 +163,7 @@ ItemParts parts(Widgets& kit) {
         text(kit, "VideoTitle", "فيديو الشخصية", titleSize, palette::ink, titleWidth, Weight::Bold),
         storedState(kit),
         spinner(kit),
-        text(kit, "VideoPercentage", "", titleSize, palette::teal, statusWidth, Weight::Bold, Align::Left),
+        text(kit, "VideoPercentage", "", titleSize, palette::teal, statusWidth, Weight::Bold, Align::Center),
         warning(kit),
         host(kit)};
 }
