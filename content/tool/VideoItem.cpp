@@ -160,7 +160,7 @@ ItemParts parts(Widgets& kit) {
     return {
         bar(kit),
         playButton(kit),
-        text(kit, "VideoTitle", "فيديو الشخصية", titleSize, palette::ink, titleWidth, Weight::Bold),
+        text(kit, "VideoTitle", "شاهد الفيديو", titleSize, palette::ink, titleWidth, Weight::Bold),
         storedState(kit),
         spinner(kit),
         text(kit, "VideoPercentage", "", titleSize, palette::teal, statusWidth, Weight::Bold, Align::Center),

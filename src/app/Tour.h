@@ -5,9 +5,9 @@
 //
 // NAME is a dotted path of instance names (HeadlessDriver::find); a pointer command on NAME acts
 // at the centre of its bounds. `wait` moves the virtual clock; `await` runs the network in real
-// time until no probe or download is under way, for at most MS milliseconds. CODE is `back`, `menu`, or a
-// letter. `dump` lines go to `out`; an unknown command, a bad argument or a NAME that names nothing is
-// reported on `err` with its line number, and the tour goes on.
+// time until no probe or download is under way, for at most MS milliseconds. CODE is `back`,
+// `menu`, or a letter. `dump` lines go to `out`; an unknown command, a bad argument or a NAME that
+// names nothing is reported on `err` with its line number, and the tour goes on.
 #pragma once
 
 #include "app/HeadlessDriver.h"

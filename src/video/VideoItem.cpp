@@ -79,7 +79,7 @@ VideoItem::~VideoItem() = default;
 void VideoItem::setUp() {
     auto stage = this->stage();
     if (!stage) {
-        return; // a dropped item ticks no more, so this does not happen; nothing to set up against
+        return; // the set-up needs the stage's services; an item off the stage never ticks to here
     }
     stop();
     m_myloader1 = Loader::create();
