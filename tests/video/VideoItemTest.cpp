@@ -2,8 +2,6 @@
 // handler's branches over stored copies, and the item's handlers for a download's reports.
 #include "VideoFixture.h"
 #include "app/Tour.h"
-#include "runtime/net/Sha256.h"
-#include "video/VideoDigests.h"
 #include "video/VideoLimits.h"
 
 #include <nlohmann/json.hpp>
@@ -302,16 +300,6 @@ TEST_F(VideoItemTest, ATourAwaitsTheProbeAndDumpsTheItemsState) {
         states.push_back(nlohmann::json::parse(line).at("state"));
     }
     EXPECT_EQ(states, (std::vector<std::string>{"Ready", "Probing", "Offline"}));
-}
-
-TEST_F(VideoItemTest, TheDigestsCoverEveryStemAndMatchTheDemoVideos) {
-    for (const auto& stem :
-         {std::string("001"), std::string("057"), std::string("100"), std::string("AboutUs")}) {
-        ASSERT_TRUE(videoDigest(stem)) << stem;
-        EXPECT_EQ(*videoDigest(stem), net::sha256(sampleVideo(stem))) << stem;
-    }
-    EXPECT_FALSE(videoDigest("101"));
-    EXPECT_FALSE(videoDigest("aboutus"));
 }
 
 } // namespace

@@ -10,6 +10,9 @@ namespace brisalm::net {
 
 namespace {
 
+// Larger than libcurl's 16 KiB: fewer, larger pieces for a large body.
+constexpr long receiveBufferBytes = 512 * 1024;
+
 bool successful(long status) {
     return status >= 200 && status <= 299;
 }
@@ -84,6 +87,7 @@ private:
         curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
                          static_cast<curl_off_t>(
                              std::min<std::uint64_t>(m_maxBody, std::numeric_limits<curl_off_t>::max())));
+        curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receiveBufferBytes);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Download::write);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
     }
@@ -116,7 +120,7 @@ private:
         if (m_announced > m_maxBody) {
             return false;
         }
-        m_body.reserve(m_announced);
+        io::reserveBytes(m_body, m_announced);
         return true;
     }
 
