@@ -73,8 +73,16 @@ TEST_F(VideoItemTest, SetUpArmsTheButtonAndShowsWhetherEitherLookupFileExists) {
 TEST_F(VideoItemTest, EachPageAndTheAboutScreenCarryTheItemOfTheirStem) {
     for (auto [label, stem] :
          {std::pair{"cb1", "001"}, {"cb15", "015"}, {"cb100", "100"}, {"AboutUs", "AboutUs"}}) {
-        auto video = enter(label);
-        ASSERT_TRUE(video) << label;
+        driver().root()->gotoAndStop(label);
+        auto created = item();
+        ASSERT_TRUE(created) << label;
+        EXPECT_EQ(created->currentFrame(), 1) << "made at frame 1, set up at the next tick";
+        EXPECT_FALSE(created->state());
+        EXPECT_FALSE(created->myloader1());
+        EXPECT_FALSE(created->count());
+        driver().tick(1);
+        auto video = item();
+        EXPECT_EQ(video, created);
         EXPECT_EQ(video->stem(), stem);
         EXPECT_EQ(video->state(), VideoState::Ready);
     }
