@@ -239,6 +239,25 @@ TEST_F(VideoDownloadTest, TheScreenLeftDuringTheProbeOrTheDownloadStillWritesThe
     }
 }
 
+TEST_F(VideoDownloadTest, EndingTheRunMidProbeOrMidDownloadLetsGoOfTheItems) {
+    for (const char* when : {"probe", "download"}) {
+        startApp(std::string(when) == "probe"
+                     ? NetworkPlaces{.probe = s_server->probe() + "hang", .contentBase = s_server->base()}
+                     : served("stall"));
+        std::weak_ptr<VideoItem> video = enter("cb1");
+        tap(video.lock());
+        if (std::string(when) == "download") {
+            while (video.lock()->state() != VideoState::Downloading && !driver().await(1)) {
+            }
+            ASSERT_EQ(video.lock()->state(), VideoState::Downloading);
+        }
+        enter("cb2");
+        ASSERT_FALSE(video.expired()) << when;
+        m_driver.reset();
+        EXPECT_TRUE(video.expired()) << when << ": nothing of the run is left holding it";
+    }
+}
+
 TEST_F(VideoDownloadTest, OfTwoDownloadsOfOneStemTheLaterCompletionIsKept) {
     const io::Bytes other{'o', 't', 'h', 'e', 'r'};
     for (bool droppedFirst : {true, false}) {

@@ -9,7 +9,7 @@
 //
 // Ownership: the loop holds each running transfer, and through it whatever the transfer's
 // handlers hold, until the transfer has ended and its last handler has returned. Transfers still
-// running when the loop is destroyed end without a report.
+// running at `shutdown` (or when the loop is destroyed) end without a report.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +29,9 @@ public:
     virtual void advanced() {}
     // Once, when libcurl reports the transfer done; `result` is its CURLcode.
     virtual void finished(int result) = 0;
+    // When the loop shuts down with the transfer still running: no report follows, and the
+    // transfer lets go of what it holds.
+    virtual void abandoned() {}
 };
 
 class NetLoop {
@@ -40,6 +43,10 @@ public:
 
     void pump(double waitMs);
     bool busy() const;
+    // Ends every transfer without a report and drops the pending reports, so that nothing they
+    // hold (handlers, and through them the objects that started them) outlives the run. The host
+    // calls it when the run ends; the destructor does it too.
+    void shutdown();
 
     // For the runtime's transfers. `start` adds the transfer to the multi handle; false when
     // libcurl refuses it (nothing is kept). `cancel` removes it without a report.

@@ -30,6 +30,12 @@ public:
         report(result == CURLE_OK && status >= 200 && status <= 399);
     }
 
+    void abandoned() override {
+        if (auto monitor = std::move(m_monitor)) {
+            monitor->abandoned();
+        }
+    }
+
     void report(bool available) {
         if (auto monitor = std::move(m_monitor)) {
             monitor->probed(available);
@@ -78,6 +84,12 @@ void NetworkMonitor::stop() {
     if (auto probe = std::move(m_probe)) {
         m_loop->cancel(*probe);
     }
+}
+
+void NetworkMonitor::abandoned() {
+    m_running = false;
+    m_probe.reset();
+    unlistenAll(EventType::Status); // a listener may hold what holds this monitor
 }
 
 void NetworkMonitor::probed(bool available) {

@@ -50,6 +50,8 @@ private:
     NetworkMonitor(std::shared_ptr<NetLoop> loop, std::string probeAddress);
     friend class ProbeTransfer;
     void probed(bool available);
+    // The loop shut down while probing: no report comes, and the listeners are let go.
+    void abandoned();
 
     std::shared_ptr<NetLoop> m_loop;
     std::string m_address;
