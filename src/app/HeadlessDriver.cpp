@@ -3,6 +3,8 @@
 #include "app/Screenshot.h"
 #include "runtime/display/TextField.h"
 #include "runtime/net/NetLoop.h"
+#include "scroll/IOSScrollArea.h"
+#include "scroll/IOSScrollThumb.h"
 #include "shell/RootTimeline.h"
 #include "video/VideoItem.h"
 
@@ -29,6 +31,18 @@ std::shared_ptr<DisplayObject> findBelow(const std::shared_ptr<DisplayObject>& f
         }
     }
     return nullptr;
+}
+
+const char* scrollState(scroll::IOSScrollArea::State state) {
+    switch (state) {
+    case scroll::IOSScrollArea::State::Dragging:
+        return "dragging";
+    case scroll::IOSScrollArea::State::Gliding:
+        return "gliding";
+    case scroll::IOSScrollArea::State::Idle:
+        break;
+    }
+    return "idle";
 }
 
 } // namespace
@@ -154,7 +168,8 @@ std::string HeadlessDriver::dump() {
         {"volume", m_mixer->volume()},
         {"stopAll", m_mixer->stopAllCount()},
         {"links", app.opener().opened()},
-        {"permissions", app.storagePermissionRequests().size()},
+        {"linksOpened", app.opener().openedCount()},
+        {"permissions", app.storagePermissionRequestCount()},
         {"keepAwake", app.idleMode() == IdleMode::KeepAwake},
         {"exited", app.exited()},
     };
@@ -187,6 +202,12 @@ std::string HeadlessDriver::dump(const std::string& path) {
     if (auto item = std::dynamic_pointer_cast<video::VideoItem>(object)) {
         auto state = item->state();
         line["state"] = state ? json(std::string(video::stateName(*state))) : json(nullptr);
+    }
+    if (auto area = std::dynamic_pointer_cast<scroll::IOSScrollArea>(object)) {
+        line["state"] = scrollState(area->state());
+    }
+    if (auto thumb = std::dynamic_pointer_cast<scroll::IOSScrollThumb>(object)) {
+        line["height"] = thumb->height();
     }
     return line.dump();
 }
