@@ -32,6 +32,8 @@ HostSession::~HostSession() {
     // Drop the tree before the scheduler that its timers and loaders use.
     m_root.reset();
     m_stage->removeAll();
+    // Work still under way ends here, with what its handlers hold (dropped items among them).
+    m_stage->network().loop->shutdown();
 }
 
 bool HostSession::start() {

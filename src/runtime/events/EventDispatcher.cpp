@@ -49,6 +49,13 @@ void EventDispatcher::addListener(EventType type, ListenOptions options, Identit
     m_listeners.insert(before, std::move(listener));
 }
 
+void EventDispatcher::unlistenAll(EventType type) {
+    std::erase_if(m_listeners, [type](const auto& l) {
+        l->removed = l->removed || l->type == type;
+        return l->type == type;
+    });
+}
+
 void EventDispatcher::removeListener(EventType type, Phase phase, const Identity& identity) {
     eraseFirst(
         [&](const Listener& l) { return l.type == type && l.phase == phase && l.identity == identity; });

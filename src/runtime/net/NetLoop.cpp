@@ -26,11 +26,18 @@ NetLoop::NetLoop() {
 }
 
 NetLoop::~NetLoop() {
-    for (const auto& transfer : m_transfers) {
-        curl_multi_remove_handle(m_multi, transfer->handle());
-    }
-    m_transfers.clear();
+    shutdown();
     curl_multi_cleanup(m_multi);
+}
+
+void NetLoop::shutdown() {
+    auto transfers = std::move(m_transfers);
+    m_transfers.clear();
+    m_posted.clear();
+    for (const auto& transfer : transfers) {
+        curl_multi_remove_handle(m_multi, transfer->handle());
+        transfer->abandoned();
+    }
 }
 
 bool NetLoop::busy() const {

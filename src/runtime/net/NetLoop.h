@@ -8,8 +8,10 @@
 // report is still under way: what a host waits on.
 //
 // Ownership: the loop holds each running transfer, and through it whatever the transfer's
-// handlers hold, until the transfer has ended and its last handler has returned. Transfers still
-// running when the loop is destroyed end without a report.
+// handlers hold, until the transfer has ended and its last handler has returned. `shutdown`, which
+// a host calls at the end of its run (and the destructor), ends every transfer still running
+// without a report and lets go of what waits for one, so that nothing a handler holds outlives
+// the run.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,8 @@ public:
     virtual void advanced() {}
     // Once, when libcurl reports the transfer done; `result` is its CURLcode.
     virtual void finished(int result) = 0;
+    // Instead of `finished`, when the loop shuts down first: let go of what would wait for a report.
+    virtual void abandoned() {}
 };
 
 class NetLoop {
@@ -40,6 +44,7 @@ public:
 
     void pump(double waitMs);
     bool busy() const;
+    void shutdown();
 
     // For the runtime's transfers. `start` adds the transfer to the multi handle; false when
     // libcurl refuses it (nothing is kept). `cancel` removes it without a report.

@@ -11,7 +11,8 @@
 //
 // Ownership: create through `create`. While a probe runs, the loop holds the monitor, and the
 // monitor its Status listeners as they were registered (a listener registered with Hold::Strong
-// keeps its owner alive until it is unlistened).
+// keeps its owner alive until it is unlistened). A probe that the loop's shutdown ends stops
+// the monitor and removes its Status listeners: no report will come for them.
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
@@ -50,6 +51,7 @@ private:
     NetworkMonitor(std::shared_ptr<NetLoop> loop, std::string probeAddress);
     friend class ProbeTransfer;
     void probed(bool available);
+    void abandoned();
 
     std::shared_ptr<NetLoop> m_loop;
     std::string m_address;
@@ -57,6 +59,7 @@ private:
     bool m_running = false;
     bool m_available = false;
     std::shared_ptr<ProbeTransfer> m_probe;
+    unsigned long m_starts = 0;
 };
 
 } // namespace brisalm::net

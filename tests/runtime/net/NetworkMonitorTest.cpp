@@ -114,5 +114,20 @@ TEST_F(NetworkMonitorTest, ADetachedHandlerHearsNoLaterReport) {
     EXPECT_EQ(second->handled, 1);
 }
 
+TEST_F(NetworkMonitorTest, ShutdownLetsGoOfAHandlerStillWaitingForItsReport) {
+    auto m = NetworkMonitor::create(m_loop, demoServer().probe() + "hang");
+    auto waiting = std::make_shared<OneReport>();
+    waiting->monitor = m;
+    std::weak_ptr<OneReport> watch = waiting;
+    m->listen(EventType::Status, waiting, &OneReport::onStatus, {.hold = Hold::Strong});
+    m->start();
+    waiting.reset();
+    m_loop->pump(20);
+    m_loop->shutdown();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(m->running());
+    EXPECT_FALSE(m_loop->busy());
+}
+
 } // namespace
 } // namespace brisalm::net
