@@ -29,10 +29,10 @@ HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_pt
 }
 
 HostSession::~HostSession() {
-    // Drop the tree before the scheduler that its timers and loaders use.
+    // Drop the tree before the scheduler that its timers and loaders use, then the network work
+    // that dropped objects left running: it holds them.
     m_root.reset();
     m_stage->removeAll();
-    // Work still under way ends here, with what its handlers hold (dropped items among them).
     m_stage->network().loop->shutdown();
 }
 

@@ -49,13 +49,6 @@ void EventDispatcher::addListener(EventType type, ListenOptions options, Identit
     m_listeners.insert(before, std::move(listener));
 }
 
-void EventDispatcher::unlistenAll(EventType type) {
-    std::erase_if(m_listeners, [type](const auto& l) {
-        l->removed = l->removed || l->type == type;
-        return l->type == type;
-    });
-}
-
 void EventDispatcher::removeListener(EventType type, Phase phase, const Identity& identity) {
     eraseFirst(
         [&](const Listener& l) { return l.type == type && l.phase == phase && l.identity == identity; });
@@ -69,6 +62,12 @@ const EventDispatcher::Listener* EventDispatcher::findListener(EventType type, P
         }
     }
     return nullptr;
+}
+
+void EventDispatcher::unlistenAll(EventType type) {
+    while (hasListeners(type)) {
+        eraseFirst([type](const Listener& l) { return l.type == type; });
+    }
 }
 
 bool EventDispatcher::hasListeners(EventType type) const {

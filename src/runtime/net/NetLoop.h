@@ -8,10 +8,8 @@
 // report is still under way: what a host waits on.
 //
 // Ownership: the loop holds each running transfer, and through it whatever the transfer's
-// handlers hold, until the transfer has ended and its last handler has returned. `shutdown`, which
-// a host calls at the end of its run (and the destructor), ends every transfer still running
-// without a report and lets go of what waits for one, so that nothing a handler holds outlives
-// the run.
+// handlers hold, until the transfer has ended and its last handler has returned. Transfers still
+// running at `shutdown` (or when the loop is destroyed) end without a report.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +29,8 @@ public:
     virtual void advanced() {}
     // Once, when libcurl reports the transfer done; `result` is its CURLcode.
     virtual void finished(int result) = 0;
-    // Instead of `finished`, when the loop shuts down first: let go of what would wait for a report.
+    // When the loop shuts down with the transfer still running: no report follows, and the
+    // transfer lets go of what it holds.
     virtual void abandoned() {}
 };
 
@@ -44,6 +43,9 @@ public:
 
     void pump(double waitMs);
     bool busy() const;
+    // Ends every transfer without a report and drops the pending reports, so that nothing they
+    // hold (handlers, and through them the objects that started them) outlives the run. The host
+    // calls it when the run ends; the destructor does it too.
     void shutdown();
 
     // For the runtime's transfers. `start` adds the transfer to the multi handle; false when

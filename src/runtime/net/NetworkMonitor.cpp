@@ -88,9 +88,9 @@ void NetworkMonitor::stop() {
 }
 
 void NetworkMonitor::abandoned() {
-    m_probe.reset();
     m_running = false;
-    unlistenAll(EventType::Status);
+    m_probe.reset();
+    unlistenAll(EventType::Status); // a listener may hold what holds this monitor
 }
 
 void NetworkMonitor::probed(bool available) {

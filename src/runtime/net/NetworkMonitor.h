@@ -11,8 +11,7 @@
 //
 // Ownership: create through `create`. While a probe runs, the loop holds the monitor, and the
 // monitor its Status listeners as they were registered (a listener registered with Hold::Strong
-// keeps its owner alive until it is unlistened). A probe that the loop's shutdown ends stops
-// the monitor and removes its Status listeners: no report will come for them.
+// keeps its owner alive until it is unlistened).
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
@@ -51,6 +50,7 @@ private:
     NetworkMonitor(std::shared_ptr<NetLoop> loop, std::string probeAddress);
     friend class ProbeTransfer;
     void probed(bool available);
+    // The loop shut down while probing: no report comes, and the listeners are let go.
     void abandoned();
 
     std::shared_ptr<NetLoop> m_loop;
