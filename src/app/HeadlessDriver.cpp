@@ -147,7 +147,8 @@ std::string HeadlessDriver::dump() {
         {"volume", m_mixer->volume()},
         {"stopAll", m_mixer->stopAllCount()},
         {"links", app.opener().opened()},
-        {"permissions", app.storagePermissionRequests().size()},
+        {"linksOpened", app.opener().openedCount()},
+        {"permissions", app.storagePermissionRequestCount()},
         {"keepAwake", app.idleMode() == IdleMode::KeepAwake},
         {"exited", app.exited()},
     };

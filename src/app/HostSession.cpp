@@ -48,10 +48,18 @@ bool HostSession::start() {
         m_error = path.string() + ": " + parsed.error().where + ": " + parsed.error().message;
         return false;
     }
-    auto library = anim::SymbolLibrary::create(std::move(parsed).document(), m_stage->registry());
+    if (!start(std::move(parsed).document())) {
+        m_error = path.string() + ": " + m_error;
+        return false;
+    }
+    return true;
+}
+
+bool HostSession::start(anim::Document document) {
+    auto library = anim::SymbolLibrary::create(std::move(document), m_stage->registry());
     m_root = std::dynamic_pointer_cast<Clip>(library->instantiate(library->document().root));
     if (!m_root) {
-        m_error = path.string() + ": the root symbol is not a clip";
+        m_error = "the root symbol is not a clip";
         return false;
     }
     m_stage->add(m_root);

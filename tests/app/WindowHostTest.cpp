@@ -73,10 +73,9 @@ protected:
         argv.insert(argv.end(), extra.begin(), extra.end());
         return std::make_unique<ChildProcess>(
             argv,
-            std::vector<std::string>{
-                "DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy",
-                "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" BRISALM_WINDOW_LSAN},
-            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY"}, m_output);
+            // No LSAN_OPTIONS: a sanitizer build of the program carries its own, as a user runs it.
+            std::vector<std::string>{"DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy"},
+            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "LSAN_OPTIONS"}, m_output);
     }
 
     // The mapped top-level window titled "Brisalm", once it is there.
@@ -231,6 +230,22 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
     auto code = brisalm->waitFor(10s);
     ASSERT_TRUE(code.has_value()) << "closing the window did not end the app\n" << output();
     EXPECT_EQ(*code, 0) << output();
+}
+
+TEST_F(WindowHostTest, ALostDisplayEndsTheAppWithOneLine) {
+    auto brisalm = startBrisalm();
+    ASSERT_TRUE(brisalm->started());
+    Window w = waitForWindow(10s);
+    ASSERT_NE(w, 0u) << output();
+    ASSERT_TRUE(waitForPixel(w, insideButton, 1.25, buttonUp)) << output();
+
+    XKillClient(m_x, w); // the server drops the program's connection
+    XFlush(m_x);
+
+    auto code = brisalm->waitFor(10s);
+    ASSERT_TRUE(code.has_value()) << "the app did not end\n" << output();
+    EXPECT_EQ(*code, 1) << output();
+    EXPECT_NE(output().find("brisalm: the display went away\n"), std::string::npos) << output();
 }
 
 TEST(WindowHostNoDisplay, SaysSoAndExitsWith3ForTheHeadlessFallback) {
