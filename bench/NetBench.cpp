@@ -82,6 +82,8 @@ double median(std::vector<double> values) {
 void setRatio(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& theirs,
               const char* name) {
     state.counters["ours_ms"] = median(ours) * 1000;
+    // The first large buffer of a process can wait for the kernel to make huge pages.
+    state.counters["ours_worst_ms"] = ours.empty() ? 0 : *std::max_element(ours.begin(), ours.end()) * 1000;
     state.counters[std::string(name) + "_ms"] = median(theirs) * 1000;
     state.counters["ratio"] = median(theirs) > 0 ? median(ours) / median(theirs) : 0;
 }
@@ -102,7 +104,7 @@ void BM_IntegrityCheckAgainstSha256sum(benchmark::State& state) {
     }
     setRatio(state, ours, theirs, "sha256sum");
 }
-BENCHMARK(BM_IntegrityCheckAgainstSha256sum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IntegrityCheckAgainstSha256sum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 // Resident memory from /proc/self/status, in bytes: "VmRSS" now or "VmHWM" at its peak.
 double residentBytes(const std::string& field) {
@@ -155,6 +157,6 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
     setRatio(state, ours, theirs, "curl");
     state.counters["peak_over_body_MiB"] = (peak - static_cast<double>(size)) / mib;
 }
-BENCHMARK(BM_DownloadAgainstCurl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DownloadAgainstCurl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace

@@ -226,7 +226,11 @@ std::optional<Options> parse(int argc, char** argv) {
             if (!port || *port > 65535) {
                 return std::nullopt;
             }
-            (argument == "--port" ? options.port : options.probePort.emplace()) = static_cast<int>(*port);
+            if (argument == "--port") {
+                options.port = static_cast<int>(*port);
+            } else {
+                options.probePort = static_cast<int>(*port);
+            }
         } else if (argument == "--root") {
             options.root = value;
         } else if (argument == "--certs") {

@@ -1,5 +1,4 @@
-// A libcurl easy handle owned by one transfer, with the options every request of the runtime
-// shares: no signals, no proxy from the environment's guesswork beyond libcurl's own.
+// A libcurl easy handle, owned by the one transfer that made it and cleaned up with it.
 #pragma once
 
 #include <curl/curl.h>

@@ -14,9 +14,6 @@ namespace brisalm::net {
 
 class NetLoop;
 
-// The build's cap on a downloaded body and a stored file (BRISALM_MAX_BODY_BYTES, 1 GiB unless set).
-std::uint64_t buildMaxBodyBytes();
-
 struct HttpSettings {
     // A certificate authority trusted beside the system's store (the demo and test servers' own).
     std::optional<std::filesystem::path> caFile;
@@ -25,8 +22,9 @@ struct HttpSettings {
     // limit on a transfer's total time.
     long lowSpeedBytesPerSecond = 1;
     long lowSpeedSeconds = 30;
-    // A body longer than this fails, whether its length is announced or not.
-    std::uint64_t maxBodyBytes = buildMaxBodyBytes();
+    // A body longer than this fails, whether its length is announced or not. The host sets the
+    // build's cap; without it, one response could take all memory.
+    std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
 };
 
 struct Network {

@@ -62,16 +62,17 @@ void NetworkMonitor::start() {
         return;
     }
     m_running = true;
+    const auto generation = ++m_starts;
     auto self = std::static_pointer_cast<NetworkMonitor>(shared_from_this());
-    m_probe = std::make_shared<ProbeTransfer>(self, m_address, m_timeoutMs);
-    if (m_probe->valid() && m_loop->start(m_probe)) {
+    auto probe = std::make_shared<ProbeTransfer>(self, m_address, m_timeoutMs);
+    if (probe->valid() && m_loop->start(probe)) {
+        m_probe = std::move(probe);
         return;
     }
-    // No probe could be sent: report not available, in a later turn.
-    std::weak_ptr<ProbeTransfer> probe = m_probe;
-    m_loop->post([probe] {
-        if (auto p = probe.lock()) {
-            p->report(false);
+    // No probe could be sent: not available, reported in a later turn unless stopped before.
+    m_loop->post([self, generation] {
+        if (self->m_running && self->m_starts == generation) {
+            self->probed(false);
         }
     });
 }

@@ -59,6 +59,7 @@ private:
     bool m_running = false;
     bool m_available = false;
     std::shared_ptr<ProbeTransfer> m_probe;
+    unsigned long m_starts = 0;
 };
 
 } // namespace brisalm::net

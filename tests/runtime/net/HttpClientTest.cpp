@@ -21,7 +21,7 @@ struct Outcome {
     std::vector<Report> progress;
     std::vector<io::Bytes> completions;
     int failures = 0;
-    int reportsAfterLastProgress = 0; // completions and failures after the last progress report
+    std::size_t reportsBeforeCompletion = 0;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -41,7 +41,10 @@ protected:
         client.get(url, {[outcome](std::uint64_t received, std::uint64_t announced) {
                              outcome->progress.push_back({received, announced});
                          },
-                         [outcome](io::Bytes&& body) { outcome->completions.push_back(std::move(body)); },
+                         [outcome](io::Bytes&& body) {
+                             outcome->reportsBeforeCompletion = outcome->progress.size();
+                             outcome->completions.push_back(std::move(body));
+                         },
                          [outcome] { ++outcome->failures; }});
         // Nothing is reported from inside get.
         EXPECT_TRUE(outcome->progress.empty() && outcome->completions.empty() && outcome->failures == 0);
@@ -68,6 +71,8 @@ void expectProgressUpTo(const Outcome& outcome, std::uint64_t size, std::uint64_
         previous = report.received;
     }
     EXPECT_EQ(outcome.progress.back(), (Report{size, announced}));
+    EXPECT_EQ(outcome.reportsBeforeCompletion, outcome.progress.size())
+        << "the last report precedes the completion";
 }
 
 TEST_F(HttpClientTest, DeliversTheBodyWholeAfterAReportWithAllBytes) {

@@ -92,26 +92,41 @@ struct OneReport : std::enable_shared_from_this<OneReport> {
         monitor->unlisten(EventType::Status, this, &OneReport::onStatus);
         monitor->stop();
     }
+
+    // Attached as a tap attaches it, held by the monitor alone; the returned link watches it.
+    static std::weak_ptr<OneReport> attachTo(const std::shared_ptr<NetworkMonitor>& monitor) {
+        auto handler = std::make_shared<OneReport>();
+        handler->monitor = monitor;
+        monitor->listen(EventType::Status, handler, &OneReport::onStatus, {.hold = Hold::Strong});
+        return handler;
+    }
 };
 
 TEST_F(NetworkMonitorTest, ADetachedHandlerHearsNoLaterReport) {
     auto m = NetworkMonitor::create(m_loop, demoServer().probe());
-    auto first = std::make_shared<OneReport>();
-    first->monitor = m;
-    std::weak_ptr<OneReport> watch = first;
-    m->listen(EventType::Status, first, &OneReport::onStatus, {.hold = Hold::Strong});
+    auto watch = OneReport::attachTo(m);
     m->start();
-    first.reset();
     EXPECT_FALSE(watch.expired()) << "the monitor holds a strong listener";
     ASSERT_TRUE(test::runLoop(*m_loop));
     EXPECT_TRUE(watch.expired()) << "and lets it go once it has detached";
 
     auto second = std::make_shared<OneReport>();
     second->monitor = m;
-    m->listen(EventType::Status, second, &OneReport::onStatus, {.hold = Hold::Strong});
+    m->listen(EventType::Status, second, &OneReport::onStatus);
     m->start();
     ASSERT_TRUE(test::runLoop(*m_loop));
     EXPECT_EQ(second->handled, 1);
+}
+
+TEST_F(NetworkMonitorTest, ShutdownLetsGoOfAHandlerStillWaitingForItsReport) {
+    auto m = NetworkMonitor::create(m_loop, demoServer().probe() + "hang");
+    auto watch = OneReport::attachTo(m);
+    m->start();
+    m_loop->pump(20);
+    m_loop->shutdown();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(m->running());
+    EXPECT_FALSE(m_loop->busy());
 }
 
 } // namespace
