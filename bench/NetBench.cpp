@@ -57,21 +57,30 @@ double commandSeconds(std::vector<std::string> argv) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-const std::filesystem::path& largeFile() {
-    static const std::filesystem::path path = [] {
-        auto p = std::filesystem::temp_directory_path() / "brisalm_bench_256mib.anim";
+// The 256 MiB file of the integrity check, written once per run and removed at its end.
+class LargeFile {
+public:
+    LargeFile() : m_path(std::filesystem::temp_directory_path() / "brisalm_bench_256mib.anim") {
         std::vector<char> block(1 << 20);
         for (std::size_t i = 0; i < block.size(); ++i) {
             block[i] = static_cast<char>(i * 131 + i / 4096);
         }
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         for (std::size_t written = 0; written < size; written += block.size()) {
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
         }
-        return p;
-    }();
-    return path;
-}
+    }
+    LargeFile(const LargeFile&) = delete;
+    LargeFile& operator=(const LargeFile&) = delete;
+    ~LargeFile() {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -89,7 +98,8 @@ void setRatio(benchmark::State& state, const std::vector<double>& ours, const st
 }
 
 void BM_IntegrityCheckAgainstSha256sum(benchmark::State& state) {
-    const auto& file = largeFile();
+    static const LargeFile large;
+    const auto& file = large.path();
     commandSeconds({"sha256sum", file.string()}); // both start from a warm page cache
     std::vector<double> ours;
     std::vector<double> theirs;

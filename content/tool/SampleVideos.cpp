@@ -41,8 +41,9 @@ std::string colourOf(int index) {
     return palette[index % 6];
 }
 
-} // namespace
+constexpr const char* digestTableName = "digests.txt";
 
+// "001" to "100", then "AboutUs".
 std::vector<std::string> videoStems() {
     std::vector<std::string> stems;
     for (int n = 1; n <= 100; ++n) {
@@ -80,6 +81,8 @@ Json buildSampleVideo(const std::string& stem) {
     return document.document(document.add("Video", root));
 }
 
+} // namespace
+
 WriteResult writeSampleVideos(const std::filesystem::path& folder) {
     std::string table;
     for (const auto& stem : videoStems()) {
@@ -95,10 +98,10 @@ WriteResult writeSampleVideos(const std::filesystem::path& folder) {
         }
         table += net::toHex(net::sha256(written.bytes())) + "  " + file.filename().string() + "\n";
     }
-    std::ofstream out(folder / videoDigestTableName, std::ios::binary | std::ios::trunc);
+    std::ofstream out(folder / digestTableName, std::ios::binary | std::ios::trunc);
     out << table;
     if (!out.flush()) {
-        return {WriteStatus::IoFailed, "cannot write " + (folder / videoDigestTableName).string()};
+        return {WriteStatus::IoFailed, "cannot write " + (folder / digestTableName).string()};
     }
     return {};
 }

@@ -3,21 +3,11 @@
 // digests in the form sha256sum prints, which the build compiles into the app.
 #pragma once
 
-#include "tool/Json.h"
 #include "tool/PackageWriter.h"
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace brisalm::content {
-
-inline constexpr const char* videoDigestTableName = "digests.txt";
-
-// "001" to "100", then "AboutUs".
-std::vector<std::string> videoStems();
-
-Json buildSampleVideo(const std::string& stem);
 
 // FOLDER/Tavenor/video_<stem>.anim for every stem, and FOLDER/digests.txt.
 WriteResult writeSampleVideos(const std::filesystem::path& folder);
