@@ -259,13 +259,11 @@ TEST_F(VideoItemTest, ACompletionMarksStoredOnlyWhenTheTextReads100AndWritesInEv
     const std::string written = firstFolder + file001;
     struct Case {
         const char* what;
-        std::optional<std::string> text; // none: no progress report, the text as placed
+        std::optional<std::pair<double, double>> report; // received, announced; none: the text as placed
         bool ready;
     } cases[] = {
-        {"100%", "100%", true},
-        {"99%", "99%", false},
-        {"101%", "101%", false},
-        {"no length", std::nullopt, false},
+        {"100%", std::pair{200.0, 200.0}, true},  {"99%", std::pair{198.0, 200.0}, false},
+        {"101%", std::pair{202.0, 200.0}, false}, {"no length", std::pair{4.0, 0.0}, false},
         {"as placed", std::nullopt, false},
     };
     for (const auto& c : cases) {
@@ -273,10 +271,8 @@ TEST_F(VideoItemTest, ACompletionMarksStoredOnlyWhenTheTextReads100AndWritesInEv
         enter("cb2");
         auto video = enter("cb1");
         tapAndAwait(video); // the network is down: the item warns, then a download's reports come
-        if (c.text) {
-            video->status1()->setText(*c.text);
-        } else if (std::string(c.what) == "no length") {
-            video->onProgress(4, 0);
+        if (c.report) {
+            video->onProgress(c.report->first, c.report->second);
         }
         const bool visibleBefore = video->status1()->visible();
         video->complete_handler1(body);
