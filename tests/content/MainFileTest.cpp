@@ -231,9 +231,10 @@ TEST_F(MainFile, EveryTextIsArabicRightToLeftInAnInstalledArabicFont) {
             EXPECT_TRUE(text->format.font == "Noto Sans Arabic" || text->format.font == "Noto Naskh Arabic")
                 << name;
             EXPECT_NE(text->format.align, TextAlign::Left) << name;
+            // A text that the app writes at run time (a download's percentage) is placed empty.
             const bool hasArabicLetter =
                 text->text.find("\xD8") != std::string::npos || text->text.find("\xD9") != std::string::npos;
-            EXPECT_TRUE(hasArabicLetter) << name << ": " << text->text;
+            EXPECT_TRUE(hasArabicLetter || text->text.empty()) << name << ": " << text->text;
         }
     }
 }
