@@ -67,7 +67,7 @@ std::string mainButton(Widgets& kit, const Character& character) {
         {kit.disc(numberDisc, palette::tealMist), numberX, numberY},
         {number, numberX, topForCentre(uiFont, numberSize, centre)},
         {name, nameLeft, topForCentre(uiFont, nameSize, centre)},
-        {kit.icon(Icon::Next, palette::teal), chevronX, centre - iconGrid / 2},
+        {kit.icon(Icon::Next, palette::tealPressed), chevronX, centre - iconGrid / 2},
     };
     return kit.plated(stem + "Button", rowPlate(kit, "EntryPlate", palette::card),
                       rowPlate(kit, "EntryPlatePressed", palette::cardPressed), content);
