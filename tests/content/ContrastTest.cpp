@@ -72,6 +72,8 @@ TEST(Contrast, TextAndIconsOnTheirBackgroundsMeetAA) {
         {"row icon on its disc", teal, tealMist, largeTextOrIcon},
         {"card heading", tealPressed, card, smallText},
         {"page and info text", ink, card, smallText},
+        {"contact value", tealPressed, paper, smallText},
+        {"contact value, pressed", tealPressed, cardPressed, smallText},
         {"exit question", ink, card, smallText},
     };
     for (const Pair& p : pairs) {
