@@ -6,7 +6,7 @@ brisalm_packages=(
     googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libcairo2-dev libpango1.0-dev fonts-noto-core
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
-    xvfb xauth libxtst-dev libxss-dev
+    libasound2-dev xvfb xauth libxtst-dev libxss-dev
 )
 
 brisalm_install_missing() {

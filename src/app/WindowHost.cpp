@@ -429,16 +429,49 @@ bool onlyAnInvisibleDisplay() {
     return invisible && asked == nullptr;
 }
 
+std::string environment(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// With an X display named and no Wayland one, SDL is held to X11: it would otherwise try a
+// Wayland connection (whose library prints its own complaints) and then fall back to offscreen.
+void preferTheNamedDisplay() {
+    if (!environment("DISPLAY").empty() && environment("WAYLAND_DISPLAY").empty() &&
+        environment("SDL_VIDEODRIVER").empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+// Why there is no window to show, in the user's terms.
+std::string noDisplayReason() {
+    const std::string x = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (x.empty() && wayland.empty()) {
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    if (!x.empty() && wayland.empty()) {
+        if (Display* display = XOpenDisplay(x.c_str())) {
+            XCloseDisplay(display);
+            return SDL_GetError();
+        }
+        return "the X display " + x + " named by DISPLAY does not answer";
+    }
+    return SDL_GetError();
+}
+
 } // namespace
 
 int runWindow(const HostOptions& options) {
     guardX11Shutdown();
     KeepAwake::leaveTheSaverAlone();
-    // Video first, so that a machine without a display hears only about that.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || onlyAnInvisibleDisplay()) {
-        const char* why =
-            SDL_GetCurrentVideoDriver() != nullptr ? "only an offscreen video driver" : SDL_GetError();
-        std::cerr << "brisalm: no display (" << why << "); use --headless\n";
+    preferTheNamedDisplay();
+    // Video first, so that a machine without a display hears only about that. With no display
+    // named and no driver asked for, SDL is not asked to look: it would find only an offscreen one.
+    bool named = !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty() ||
+                 !environment("SDL_VIDEODRIVER").empty();
+    if (!named || SDL_Init(SDL_INIT_VIDEO) != 0 || onlyAnInvisibleDisplay()) {
+        std::cerr << "brisalm: no display (" << noDisplayReason() << "); use --headless\n";
         SDL_Quit();
         return 3;
     }

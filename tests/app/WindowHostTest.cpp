@@ -366,6 +366,27 @@ TEST(WindowHostNoDisplay, SaysSoAndExitsWith3ForTheHeadlessFallback) {
     std::filesystem::remove(log);
 }
 
+// A DISPLAY that names a server nobody runs: the message says so, not what SDL fell back to.
+TEST(WindowHostNoDisplay, NamesADisplayThatDoesNotAnswer) {
+    auto log = std::filesystem::temp_directory_path() /
+               ("brisalm_dead_display_" + std::to_string(getpid()) + ".log");
+    int number = 4000 + getpid() % 1000;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
+        ++number;
+    }
+    const std::string display = ":" + std::to_string(number);
+    ChildProcess brisalm({BRISALM_BINARY, "--main", BRISALM_TEST_DATA "/app/menu_scene.json"},
+                         {"SDL_AUDIODRIVER=dummy", "DISPLAY=" + display},
+                         {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, log);
+    ASSERT_TRUE(brisalm.started());
+    auto code = brisalm.waitFor(10s);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 3);
+    EXPECT_EQ(readFile(log), "brisalm: no display (the X display " + display +
+                                 " named by DISPLAY does not answer); use --headless\n");
+    std::filesystem::remove(log);
+}
+
 TEST(WindowHostScale, FitsTheStageInQuarterSteps) {
     struct Case {
         int width, height;
