@@ -1,5 +1,6 @@
 #include "tool/Package.h"
 
+#include "tool/AppIcon.h"
 #include "tool/CharacterEntries.h"
 #include "tool/CharacterPages.h"
 #include "tool/CharacterText.h"
@@ -73,6 +74,9 @@ WriteResult writePackage(const CharacterTable& characters, const std::filesystem
                          JsonCopy copy) {
     const Json main = buildMainFile(characters);
     WriteResult result = checkMainFile(main, characters);
+    if (result.status == WriteStatus::Written) {
+        result = writeIcon(folder);
+    }
     if (result.status == WriteStatus::Written) {
         result = writeMainFile(main, folder, copy);
     }

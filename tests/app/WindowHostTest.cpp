@@ -139,6 +139,23 @@ protected:
         return title;
     }
 
+    // The width and height of the window's icon (_NET_WM_ICON), 0 × 0 when it has none.
+    std::pair<long, long> iconSize(Window w) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(m_x, w, XInternAtom(m_x, "_NET_WM_ICON", False), 0, 2, False, AnyPropertyType,
+                           &type, &format, &count, &after, &data);
+        std::pair<long, long> size{0, 0};
+        if (data && count == 2) {
+            const auto* values = reinterpret_cast<const long*>(data);
+            size = {values[0], values[1]};
+        }
+        XFree(data);
+        return size;
+    }
+
     std::uint32_t pixel(Window w, int x, int y) {
         XImage* image = XGetImage(m_x, w, x, y, 1, 1, AllPlanes, ZPixmap);
         if (!image) {
@@ -205,6 +222,7 @@ TEST_F(WindowHostTest, ShowsTheStageFollowsTheFingerAndKeysAndExitsOnBack) {
     Window w = waitForWindow(10s);
     ASSERT_NE(w, 0u) << output();
     EXPECT_EQ(utf8Title(w), "بريسالم · Brisalm");
+    EXPECT_EQ(iconSize(w), (std::pair<long, long>{128, 128})) << "no window icon";
 
     // 1280 × 1024 less room for a window manager's title bar fits the 480 × 800 stage at 1.
     XWindowAttributes attributes;
