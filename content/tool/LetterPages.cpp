@@ -105,7 +105,7 @@ void placeLetterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& cha
         placeEntries(kit, root, letter, characters.ofLetter(letter.label), page, depth + 5);
         ++frame;
     }
-    placeSignPopup(kit, root, pages);
+    placeSignPopup(kit, root, pages, characters);
 }
 
 } // namespace brisalm::content

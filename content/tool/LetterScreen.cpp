@@ -7,6 +7,7 @@
 #include "tool/LetterLook.h"
 #include "tool/Palette.h"
 #include "tool/ScreenMap.h"
+#include "tool/SignPopup.h"
 #include "tool/SoundToggle.h"
 
 #include <string>
@@ -28,6 +29,7 @@ constexpr double markHeight = 4;
 constexpr double markInset = 10;
 constexpr double tileMarkSpace = markInset + markHeight; // kept clear of the letter
 constexpr double toggleInset = (headingHeight - roundButtonSize) / 2;
+constexpr double greetingGap = 48; // from the toggle to the waving hand's wrist, clear of the toggle
 
 std::string tilePlate(Widgets& kit, std::string name, std::string_view fill) {
     ShapeBuilder shape;
@@ -66,6 +68,9 @@ void placeLetterScreen(Widgets& kit, ClipBuilder& root) {
                 .span = frame,
                 .x = margin + toggleInset,
                 .y = contentTop + toggleInset});
+    // A small hand waves beside the toggle; the sign clip's end action moves only its own holder.
+    root.place(greetingSign(kit), depth++, frame, margin + toggleInset + roundButtonSize + greetingGap,
+               contentTop + headingHeight - toggleInset);
 
     const std::string up = tilePlate(kit, "LetterTile", palette::card);
     const std::string down = tilePlate(kit, "LetterTilePressed", palette::cardPressed);

@@ -1,8 +1,9 @@
-// A list holder: the plain clip that makes one part of a screen scroll. Its content clip
-// `vertical` stands at the holder's origin and is masked to the holder's window, the rectangle
-// `listWindow` placed directly above it from the origin, so only the part of the content inside
-// the window shows and answers presses. The holder names no class yet; the scroll area that will
-// drag `vertical` comes with the touch scrolling.
+// A list holder: the clip of class ListHolder that makes one part of a screen scroll. Its content
+// clip `vertical` stands at the holder's origin, and above it the scroll area `scrollArea`, a
+// rectangle scaled to the window's size from the same origin: the window's corner sits on the
+// content's corner, so a drag starts where the content stands. At creation the area masks
+// `vertical` to the window and adds its indicator; the content is expected to be longer than the
+// window.
 #pragma once
 
 #include "tool/DocumentBuilder.h"

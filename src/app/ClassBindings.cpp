@@ -1,8 +1,11 @@
 #include "app/ClassBindings.h"
 
 #include "index/CharacterEntry.h"
+#include "index/SignClip.h"
 #include "pages/Pane.h"
 #include "pages/PaneToggle.h"
+#include "scroll/IOSScrollArea.h"
+#include "scroll/ListHolder.h"
 #include "shell/ContactPanel.h"
 #include "shell/EndOfPlayClip.h"
 #include "shell/ExitDialog.h"
@@ -27,6 +30,11 @@ std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
     registry->add("CharacterEntry", [](const ClassParam& n) {
         return index::CharacterEntry::create(static_cast<int>(anim::paramNumber(n)));
     });
+    registry->add("SignClip", [](const ClassParam& endFrame) {
+        return index::SignClip::create(static_cast<int>(anim::paramNumber(endFrame)));
+    });
+    registry->add("IOSScrollArea", [](const ClassParam&) { return scroll::IOSScrollArea::create(); });
+    registry->add("ListHolder", [](const ClassParam&) { return scroll::ListHolder::create(); });
     registry->add("ImagePane", [](const ClassParam& n) {
         return pages::ImagePane::create(static_cast<int>(anim::paramNumber(n)));
     });

@@ -2,6 +2,8 @@
 
 #include "app/Screenshot.h"
 #include "runtime/display/TextField.h"
+#include "scroll/IOSScrollArea.h"
+#include "scroll/IOSScrollThumb.h"
 #include "shell/RootTimeline.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,18 @@ std::shared_ptr<DisplayObject> findBelow(const std::shared_ptr<DisplayObject>& f
         }
     }
     return nullptr;
+}
+
+const char* scrollState(scroll::IOSScrollArea::State state) {
+    switch (state) {
+    case scroll::IOSScrollArea::State::Dragging:
+        return "dragging";
+    case scroll::IOSScrollArea::State::Gliding:
+        return "gliding";
+    case scroll::IOSScrollArea::State::Idle:
+        break;
+    }
+    return "idle";
 }
 
 } // namespace
@@ -133,7 +147,8 @@ std::string HeadlessDriver::dump() {
         {"volume", m_mixer->volume()},
         {"stopAll", m_mixer->stopAllCount()},
         {"links", app.opener().opened()},
-        {"permissions", app.storagePermissionRequests().size()},
+        {"linksOpened", app.opener().openedCount()},
+        {"permissions", app.storagePermissionRequestCount()},
         {"keepAwake", app.idleMode() == IdleMode::KeepAwake},
         {"exited", app.exited()},
     };
@@ -162,6 +177,12 @@ std::string HeadlessDriver::dump(const std::string& path) {
     }
     if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
         line["text"] = field->text();
+    }
+    if (auto area = std::dynamic_pointer_cast<scroll::IOSScrollArea>(object)) {
+        line["state"] = scrollState(area->state());
+    }
+    if (auto thumb = std::dynamic_pointer_cast<scroll::IOSScrollThumb>(object)) {
+        line["height"] = thumb->height();
     }
     return line.dump();
 }

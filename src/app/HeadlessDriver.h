@@ -3,8 +3,9 @@
 //
 // Time moves only when asked (`tick`, `advance`), so every run of the same input is the same.
 // Input goes in as a finger (press, move, release, tap) and device keys; what the app did comes
-// out through inspection: the root frame, any named object, opened links, permission requests,
-// the mixer's volume and stop-all count. Sound is silent and recorded.
+// out through inspection: the root frame, any named object, the latest opened links, the counts
+// of links and permission requests, the mixer's volume and stop-all count. Sound is silent and
+// recorded.
 #pragma once
 
 #include "app/HostSession.h"
@@ -22,6 +23,7 @@ public:
     explicit HeadlessDriver(SessionOptions options);
 
     bool start() { return m_session.start(); }
+    bool start(anim::Document document) { return m_session.start(std::move(document)); }
     const std::string& error() const { return m_session.error(); }
 
     // `n` frame ticks, with the timers due on the way.
@@ -54,7 +56,8 @@ public:
     // The root timeline's back history; none before the main screen, or for another root.
     std::optional<std::vector<int>> backHistory() const;
 
-    // One JSON line: frame, label, back, volume, stopAll, links, permissions, keepAwake, exited.
+    // One JSON line: frame, label, back, volume, stopAll, links (the latest SystemOpener::kept),
+    // linksOpened, permissions, keepAwake, exited.
     std::string dump();
     // One JSON line about the named object; {"name": NAME, "found": false} when there is none.
     std::string dump(const std::string& path);

@@ -1,20 +1,36 @@
 #include "app/HostOptions.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace brisalm::app {
 
 std::string usage() {
     return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
-           "               [--device-root DIR] [--ca-file FILE] [--scale N]\n";
+           "               [--device-root DIR] [--ca-file FILE] [--scale N] [--help]\n";
 }
+
+namespace {
+
+std::optional<double> parseScale(const std::string& value) {
+    double scale = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (ec != std::errc() || end != value.data() + value.size() || !(scale >= minimumScale) ||
+        !(scale <= maximumScale)) {
+        return std::nullopt;
+    }
+    return scale;
+}
+
+} // namespace
 
 ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage) {
     HostOptions o;
     o.packageFolder = std::move(defaultPackage);
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            return {std::nullopt, "", true};
+        }
         if (arg == "--headless") {
             o.headless = true;
             continue;
@@ -36,13 +52,10 @@ ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesyst
         } else if (arg == "--ca-file") {
             o.caFile = value;
         } else if (arg == "--scale") {
-            double scale = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), scale);
-            if (ec != std::errc() || end != value.data() + value.size() || !(scale > 0) ||
-                !std::isfinite(scale)) {
-                return {std::nullopt, "--scale takes a positive number"};
+            o.scale = parseScale(value);
+            if (!o.scale) {
+                return {std::nullopt, "--scale takes a number from 0.25 to 8"};
             }
-            o.scale = scale;
         } else {
             return {std::nullopt, "unknown option: " + arg};
         }

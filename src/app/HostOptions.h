@@ -19,9 +19,14 @@ struct HostOptions {
     std::optional<double> scale; // default: fit the screen
 };
 
+// The window's scale, when given: from a quarter of the stage's size to eight times it.
+constexpr double minimumScale = 0.25;
+constexpr double maximumScale = 8;
+
 struct ParsedOptions {
-    std::optional<HostOptions> options; // empty on a usage error
+    std::optional<HostOptions> options; // empty on a usage error, or when help was asked for
     std::string error;
+    bool help = false; // --help or -h: print the usage and do nothing else
 };
 
 ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage);

@@ -1,12 +1,11 @@
 #include "app/HostSession.h"
 
 #include "app/ClassBindings.h"
+#include "runtime/anim/Limits.h"
 #include "runtime/anim/Parser.h"
 #include "runtime/anim/SymbolLibrary.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/media/Mixer.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace brisalm::app {
 
@@ -25,21 +24,28 @@ HostSession::~HostSession() {
 
 bool HostSession::start() {
     auto path = m_options.mainFile.empty() ? m_options.packageFolder / "main.anim" : m_options.mainFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        m_error = "cannot read " + path.string();
+    auto read = io::readFile(path, anim::limits::maxInputBytes);
+    if (!read.ok()) {
+        m_error = "cannot read " + path.string() + ": " + std::string(io::describe(read.failure()));
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = anim::parseAnimation(bytes);
+    auto parsed = anim::parseAnimation(read.bytes());
     if (!parsed.ok()) {
         m_error = path.string() + ": " + parsed.error().where + ": " + parsed.error().message;
         return false;
     }
-    auto library = anim::SymbolLibrary::create(std::move(parsed).document(), m_stage->registry());
+    if (!start(std::move(parsed).document())) {
+        m_error = path.string() + ": " + m_error;
+        return false;
+    }
+    return true;
+}
+
+bool HostSession::start(anim::Document document) {
+    auto library = anim::SymbolLibrary::create(std::move(document), m_stage->registry());
     m_root = std::dynamic_pointer_cast<Clip>(library->instantiate(library->document().root));
     if (!m_root) {
-        m_error = path.string() + ": the root symbol is not a clip";
+        m_error = "the root symbol is not a clip";
         return false;
     }
     m_stage->add(m_root);

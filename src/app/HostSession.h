@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/anim/ClassRegistry.h"
+#include "runtime/anim/Document.h"
 #include "runtime/display/Clip.h"
 #include "runtime/stage/Scheduler.h"
 #include "runtime/stage/Stage.h"
@@ -29,6 +30,8 @@ public:
     // Reads and parses the main file and starts its root on the stage; false, with `error()`
     // telling why, when the file cannot be used.
     bool start();
+    // Starts the root of a main file parsed already (a fuzzer's many runs parse it once).
+    bool start(anim::Document document);
     const std::string& error() const { return m_error; }
 
     Scheduler& scheduler() { return m_scheduler; }

@@ -1,8 +1,11 @@
 #include "app/Tour.h"
 
+#include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace brisalm::app {
@@ -15,13 +18,39 @@ struct Line {
     std::vector<std::string> args;
 };
 
+constexpr double dayMs = 24 * 60 * 60 * 1000.0;
+
+// A finite number written out whole (no "inf", "nan" or trailing characters).
 std::optional<double> number(const std::string& text) {
-    std::istringstream in(text);
     double value = 0;
-    if (in >> value && in.eof()) {
-        return value;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return value;
+}
+
+// A span of virtual time from none to a day: every wait ends, and the clock never goes back.
+std::optional<double> duration(const std::string& text) {
+    auto ms = number(text);
+    return ms && *ms >= 0 && *ms <= dayMs ? ms : std::nullopt;
+}
+
+// A whole number of frame ticks worth at most a day at the stage's frame rate.
+std::optional<int> tickCount(const std::string& text, double frameRate) {
+    auto n = number(text);
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > std::floor(dayMs / 1000 * frameRate)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*n);
+}
+
+// Whether `file` may be written as a screenshot: absent, or a regular file (a FIFO would block the
+// writer for ever, a directory cannot be written).
+bool writableAsFile(const std::filesystem::path& file) {
+    std::error_code error;
+    auto status = std::filesystem::status(file, error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
 class TourRunner {
@@ -41,18 +70,16 @@ public:
             }
         } else if (c == "key" && a.size() == 1) {
             key(a[0]);
-        } else if (c == "tick" && a.size() == 1 && number(a[0])) {
-            m_driver.tick(static_cast<int>(*number(a[0])));
-        } else if (c == "wait" && a.size() == 1 && number(a[0])) {
-            m_driver.advance(*number(a[0]));
+        } else if (c == "tick" && a.size() == 1) {
+            tick(a[0]);
+        } else if (c == "wait" && a.size() == 1) {
+            wait(a[0]);
         } else if (c == "activate" && a.empty()) {
             m_driver.activate();
         } else if (c == "deactivate" && a.empty()) {
             m_driver.deactivate();
         } else if (c == "shot" && a.size() == 1) {
-            if (!m_driver.screenshot(m_shots / a[0])) {
-                problem("cannot write " + (m_shots / a[0]).string());
-            }
+            shot(m_shots / a[0]);
         } else if (c == "dump" && a.empty()) {
             m_out << m_driver.dump() << '\n';
         } else if (c == "dump" && a.size() == 1) {
@@ -62,12 +89,40 @@ public:
         }
     }
 
+    // A line that is not run at all.
+    void reject(const Line& line, const std::string& why) {
+        m_line = &line;
+        problem(why);
+    }
+
     int problems() const { return m_problems; }
 
 private:
     void problem(const std::string& what) {
         ++m_problems;
         m_err << "tour line " << m_line->number << ": " << what << '\n';
+    }
+
+    void tick(const std::string& count) {
+        if (auto n = tickCount(count, m_driver.stage().settings().frameRate)) {
+            m_driver.tick(*n);
+        } else {
+            problem("tick takes a whole number of frames, at most a day's worth: " + count);
+        }
+    }
+
+    void wait(const std::string& ms) {
+        if (auto span = duration(ms)) {
+            m_driver.advance(*span);
+        } else {
+            problem("wait takes milliseconds from 0 to a day: " + ms);
+        }
+    }
+
+    void shot(const std::filesystem::path& file) {
+        if (!writableAsFile(file) || !m_driver.screenshot(file)) {
+            problem("cannot write " + file.string());
+        }
     }
 
     std::optional<Point> point(std::size_t from) {
@@ -124,6 +179,23 @@ private:
     int m_problems = 0;
 };
 
+enum class LineRead { Line, TooLong, End };
+
+// One line without its newline, of at most maxTourLine characters; a longer one is not kept.
+LineRead readLine(std::istream& in, std::string& text) {
+    text.clear();
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '\n') {
+            return LineRead::Line;
+        }
+        if (text.size() == maxTourLine) {
+            return LineRead::TooLong;
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
+}
+
 std::optional<Line> parse(const std::string& text, int number) {
     std::string content = text.substr(0, text.find('#'));
     std::istringstream words(content);
@@ -144,13 +216,22 @@ TourResult runTour(HeadlessDriver& driver, std::istream& in, std::ostream& out, 
     TourRunner runner(driver, out, err, shotsFolder);
     TourResult result;
     std::string text;
-    while (std::getline(in, text)) {
+    for (LineRead read; (read = readLine(in, text)) != LineRead::End;) {
         ++result.lines;
+        if (read == LineRead::TooLong) {
+            runner.reject({result.lines, {}, {}},
+                          "longer than " + std::to_string(maxTourLine) + " characters; the tour stops here");
+            break;
+        }
         if (auto line = parse(text, result.lines)) {
             runner.run(*line);
         }
     }
-    result.problems = runner.problems();
+    if (in.bad()) {
+        err << "tour: cannot read past line " << result.lines << '\n';
+        ++result.problems;
+    }
+    result.problems += runner.problems();
     return result;
 }
 

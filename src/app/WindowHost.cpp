@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -70,6 +71,32 @@ void guardX11Shutdown() {
         previousXErrorHandler = XSetErrorHandler(ignoreEventsToClosedWindows);
     }
 }
+
+// Losing the connection to the X server (the server ended, or another client killed ours) cannot
+// be recovered from, and Xlib ends the program once its handler returns. This one runs the app's
+// own shutdown first, as a closed window would (the application exits, its sound stops), says so
+// in one line and ends with 1. It touches X no more: SDL's shutdown would, and fail again.
+HostSession* sessionOnDisplay = nullptr;
+
+[[noreturn]] int endOnLostDisplay(Display*) {
+    std::cerr << "brisalm: the display went away\n";
+    if (sessionOnDisplay != nullptr) {
+        sessionOnDisplay->stage().application().exit();
+        sessionOnDisplay->stage().mixer().stopAll();
+    }
+    std::exit(1);
+}
+
+// While it lives, a lost display ends the program through the session's shutdown.
+struct LostDisplayWatch {
+    explicit LostDisplayWatch(HostSession& session) {
+        sessionOnDisplay = &session;
+        XSetIOErrorHandler(endOnLostDisplay);
+    }
+    LostDisplayWatch(const LostDisplayWatch&) = delete;
+    LostDisplayWatch& operator=(const LostDisplayWatch&) = delete;
+    ~LostDisplayWatch() { sessionOnDisplay = nullptr; }
+};
 
 // Where the window goes first, and at what scale: see firstWindow(). With no usable area known,
 // the asked scale (at most 8) or 1, centred.
@@ -415,6 +442,7 @@ int runSession(const HostOptions& options) {
         std::cerr << "brisalm: no display (" << error << "); use --headless\n";
         return 3;
     }
+    LostDisplayWatch watch(session);
     host->run();
     return 0;
 }

@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
     using namespace brisalm::app;
     auto parsed = parseHostOptions(argc, argv, defaultPackageFolder(BRISALM_PACKAGE_DIR));
+    if (parsed.help) {
+        std::cout << usage();
+        return std::cout.flush() ? 0 : 1;
+    }
     if (!parsed.options) {
         std::cerr << "brisalm: " << parsed.error << '\n' << usage();
         return 2;

@@ -86,10 +86,10 @@ protected:
         argv.insert(argv.end(), extra.begin(), extra.end());
         return std::make_unique<ChildProcess>(
             argv,
-            std::vector<std::string>{
-                "DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy",
-                "LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=" BRISALM_WINDOW_LSAN},
-            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"},
+            // No LSAN_OPTIONS: a sanitizer build of the program carries its own, as a user runs it.
+            std::vector<std::string>{"DISPLAY=" + m_xvfb.display(), "SDL_AUDIODRIVER=dummy"},
+            std::vector<std::string>{"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "LSAN_OPTIONS",
+                                     "DBUS_SESSION_BUS_ADDRESS"},
             m_output);
     }
 
@@ -170,8 +170,8 @@ protected:
     bool waitForPixel(Window w, StagePoint at, Shown shown, std::uint32_t rgb) {
         return waitForWindowPixel(w, shown.windowX(at), shown.windowY(at), rgb);
     }
-    bool waitForWindowPixel(Window w, int x, int y, std::uint32_t rgb) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
+    bool waitForWindowPixel(Window w, int x, int y, std::uint32_t rgb, std::chrono::milliseconds limit = 5s) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             if (pixel(w, x, y) == rgb) {
                 return true;
@@ -296,44 +296,47 @@ TEST_F(WindowHostTest, AResizedWindowShowsTheWholeStageAndTapsLandWhereDrawn) {
 TEST_F(WindowHostTest, KeepAwakeHoldsOnlyWhileTheWindowHasFocusAndIsShown) {
     int event = 0, error = 0;
     ASSERT_TRUE(XScreenSaverQueryExtension(m_x, &event, &error));
-    XSetScreenSaver(m_x, 1, 0, DontPreferBlanking, AllowExposures);
     auto brisalm = startBrisalm({});
     ASSERT_TRUE(brisalm->started());
     Window w = waitForWindow(10s);
     ASSERT_NE(w, 0u) << output();
     Window other = XCreateSimpleWindow(m_x, DefaultRootWindow(m_x), 0, 0, 100, 100, 0, 0, 0);
     XMapWindow(m_x, other);
-    // Past the intro, on the main screen, which asks for keep-awake on activation.
+    // Past the intro, on the main screen (paper at its left edge), which asks for keep-awake on
+    // activation; only then the saver, whose screen would hide the window's picture.
     focus(other);
-    std::this_thread::sleep_for(4s);
+    ASSERT_TRUE(waitForWindowPixel(w, 20, 300, 0xF5EFE3, 20s)) << "the main screen did not come\n"
+                                                               << output();
+    XSetScreenSaver(m_x, 1, 0, DontPreferBlanking, AllowExposures);
 
-    auto saverComesOn = [&] {
-        XSync(m_x, False);
-        auto deadline = std::chrono::steady_clock::now() + 3s;
+    auto saverIs = [&](bool on, std::chrono::milliseconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < deadline) {
             XScreenSaverInfo* info = XScreenSaverAllocInfo();
             XScreenSaverQueryInfo(m_x, DefaultRootWindow(m_x), info);
-            bool on = info->state == ScreenSaverOn;
+            bool isOn = info->state == ScreenSaverOn;
             XFree(info);
-            if (on) {
+            if (isOn == on) {
                 return true;
             }
             std::this_thread::sleep_for(50ms);
         }
         return false;
     };
-    EXPECT_TRUE(saverComesOn()) << "another window has the focus";
+    // Held: the app turns the saver off and it stays off past its timeout.
+    auto held = [&] { return saverIs(false, 10s) && !saverIs(true, 2500ms); };
+    auto free = [&] { return saverIs(true, 10s); };
+
+    EXPECT_TRUE(free()) << "another window has the focus";
     focus(w);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(saverComesOn()) << "the window has the focus and is shown\n" << output();
+    EXPECT_TRUE(held()) << "the window has the focus and is shown\n" << output();
     focus(other);
-    EXPECT_TRUE(saverComesOn()) << "the focus went to another window";
+    EXPECT_TRUE(free()) << "the focus went to another window";
     focus(w);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_FALSE(saverComesOn()) << "the focus came back";
+    EXPECT_TRUE(held()) << "the focus came back";
     // Minimised: without a window manager, the window is simply unmapped.
     XUnmapWindow(m_x, w);
-    EXPECT_TRUE(saverComesOn()) << "the window is hidden";
+    EXPECT_TRUE(free()) << "the window is hidden";
     XDestroyWindow(m_x, other);
 }
 
@@ -362,6 +365,22 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
     auto code = brisalm->waitFor(10s);
     ASSERT_TRUE(code.has_value()) << "closing the window did not end the app\n" << output();
     EXPECT_EQ(*code, 0) << output();
+}
+
+TEST_F(WindowHostTest, ALostDisplayEndsTheAppWithOneLine) {
+    auto brisalm = startBrisalm();
+    ASSERT_TRUE(brisalm->started());
+    Window w = waitForWindow(10s);
+    ASSERT_NE(w, 0u) << output();
+    ASSERT_TRUE(waitForPixel(w, insideButton, Shown{1.0}, buttonUp)) << output();
+
+    XKillClient(m_x, w); // the server drops the program's connection
+    XFlush(m_x);
+
+    auto code = brisalm->waitFor(10s);
+    ASSERT_TRUE(code.has_value()) << "the app did not end\n" << output();
+    EXPECT_EQ(*code, 1) << output();
+    EXPECT_NE(output().find("brisalm: the display went away\n"), std::string::npos) << output();
 }
 
 TEST(WindowHostNoDisplay, SaysSoAndExitsWith3ForTheHeadlessFallback) {

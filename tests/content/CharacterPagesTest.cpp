@@ -47,7 +47,7 @@ protected:
         std::vector<Pane> panes;
         for (const Placement& placement : holder.placements) {
             const Symbol& each = symbol(placement.symbol);
-            if (each.className) {
+            if (each.className && each.className->ends_with("Pane")) {
                 panes.push_back({&placement, *each.className, std::get<std::int64_t>(each.param)});
             }
         }
@@ -96,12 +96,10 @@ TEST_F(CharacterPages, PagesTwelveAndTwentyTwoScrollTheirTextInAListHolder) {
         ASSERT_EQ(lists.size(), 1u) << n;
         EXPECT_EQ(lists[0]->from, 2) << n;
         EXPECT_EQ(lists[0]->to, 2) << n;
-        const ClipSymbol& list = clip(lists[0]->symbol);
-        const auto vertical = named(list, "vertical");
-        ASSERT_EQ(vertical.size(), 1u) << n;
-        ASSERT_TRUE(vertical[0]->mask) << n;
-        EXPECT_EQ(named(list, *vertical[0]->mask).size(), 1u) << n;
-        const auto texts = textsOf(document(), vertical[0]->symbol);
+        const Bounds window = listWindow(lists[0]->symbol);
+        EXPECT_EQ(window.width, 400) << n << ": the pane area";
+        EXPECT_EQ(window.height, 440) << n;
+        const auto texts = textsOf(document(), onlySymbol(clip(lists[0]->symbol), "vertical"));
         EXPECT_NE(std::find(texts.begin(), texts.end(), characterRow(n).text), texts.end()) << n;
         EXPECT_NE(std::find(texts.begin(), texts.end(), characterRow(n).name), texts.end()) << n;
     }

@@ -82,8 +82,11 @@ TEST_F(LetterPages, EveryCharacterHasOneEntryOnItsLetterPageThreeLevelsBelowTheR
         const bool scrolls = rowsOfLetter(row.letter).size() >= longList;
         EXPECT_EQ(chain[0]->name, scrolls ? "listHolder" : "entries") << row.number;
         EXPECT_EQ(chain[1]->name, scrolls ? "vertical" : "list") << row.number;
+        EXPECT_EQ(symbol(chain[0]->symbol).className,
+                  scrolls ? std::optional<std::string>("ListHolder") : std::nullopt)
+            << row.number;
+        EXPECT_FALSE(symbol(chain[1]->symbol).className) << row.number;
         for (const Placement* between : {chain[0], chain[1]}) {
-            EXPECT_FALSE(symbol(between->symbol).className) << row.number << ": " << between->symbol;
             EXPECT_EQ(clip(between->symbol).frames, 1) << between->symbol;
         }
     }
@@ -128,20 +131,14 @@ TEST_F(LetterPages, EntriesStandTopToBottomInNumberOrderBelowTheHeading) {
     }
 }
 
-TEST_F(LetterPages, LongListsAreMaskedToAWindowOnThePage) {
-    for (const Placement* holder : named(root(), "listHolder")) {
-        const ClipSymbol& holderClip = clip(holder->symbol);
-        const auto vertical = named(holderClip, "vertical");
-        ASSERT_EQ(vertical.size(), 1u) << holder->symbol;
-        ASSERT_TRUE(vertical[0]->mask) << holder->symbol;
-        const std::string& window = onlySymbol(holderClip, *vertical[0]->mask);
-        const auto* shape = std::get_if<ShapeSymbol>(&symbol(window).body);
-        ASSERT_NE(shape, nullptr) << window;
-        ASSERT_EQ(shape->paths.size(), 1u);
-        const auto* rect = std::get_if<Rect>(&shape->paths[0].commands.at(0));
-        ASSERT_NE(rect, nullptr) << window;
-        EXPECT_LE(holder->keyframes.at(0).y + rect->y + rect->h, 800) << "the window ends on the stage";
-        EXPECT_LT(rect->h, static_cast<double>(clip(vertical[0]->symbol).placements.size()) * rowHeight)
+TEST_F(LetterPages, LongListsScrollInAWindowOnThePage) {
+    const auto holders = named(root(), "listHolder");
+    EXPECT_EQ(holders.size(), 2u);
+    for (const Placement* holder : holders) {
+        const Bounds window = listWindow(holder->symbol);
+        EXPECT_LE(holder->keyframes.at(0).y + window.bottom(), 800) << "the window ends on the stage";
+        const ClipSymbol& list = clip(onlySymbol(clip(holder->symbol), "vertical"));
+        EXPECT_LT(window.height, static_cast<double>(list.placements.size()) * rowHeight)
             << "the list is longer than its window";
     }
 }
@@ -163,6 +160,47 @@ TEST_F(LetterPages, TheSignPopupLiesOverThePagesAndUnderTheMenu) {
             EXPECT_EQ(other->depth > popup.depth, overlay) << other->name << " " << other->symbol;
         }
     }
+}
+
+// Frame N + 1 holds character N's sign clip alone; the clips of these characters close the popup
+// at their end frame F, the others loop.
+TEST_F(LetterPages, EachSignFrameHoldsItsCharactersSignClip) {
+    const std::map<int, int> endFrames{
+        {2, 122},  {3, 145},  {4, 117}, {9, 93},   {10, 120}, {11, 103}, {14, 140}, {15, 124}, {19, 96},
+        {20, 107}, {22, 101}, {23, 78}, {24, 108}, {25, 88},  {26, 112}, {28, 106}, {29, 83},  {30, 98},
+        {31, 86},  {32, 80},  {33, 72}, {34, 118}, {36, 87},  {38, 70},  {39, 62},  {42, 77},  {43, 102},
+        {48, 142}, {52, 67},  {53, 92}, {54, 109}, {58, 85},  {61, 71},  {63, 100}, {67, 76},  {72, 73},
+        {79, 90},  {80, 116}, {89, 63}, {94, 82},  {95, 121}, {96, 81},  {100, 75}};
+    ASSERT_EQ(endFrames.size(), 43u);
+    const ClipSymbol& popup = clip(onlySymbol(root(), "characterSign"));
+    EXPECT_TRUE(covering(popup, 1).empty()) << "frame 1 shows no sign clip";
+    for (int n = 1; n <= 100; ++n) {
+        const auto shown = covering(popup, n + 1);
+        ASSERT_EQ(shown.size(), 1u) << n;
+        EXPECT_EQ(shown[0]->from, n + 1) << n;
+        EXPECT_EQ(shown[0]->to, n + 1) << n;
+        const Symbol& sign = symbol(shown[0]->symbol);
+        const ClipSymbol& signClip = clip(shown[0]->symbol);
+        EXPECT_TRUE(signClip.actions.empty()) << n;
+        EXPECT_FALSE(signClip.stopped) << n;
+        EXPECT_GT(signClip.frames, 1) << n << ": an animation";
+        const auto end = endFrames.find(n);
+        if (end == endFrames.end()) {
+            EXPECT_FALSE(sign.className) << n;
+            continue;
+        }
+        EXPECT_EQ(sign.className, "SignClip") << n;
+        EXPECT_EQ(sign.param, ClassParam(std::int64_t{end->second})) << n;
+        EXPECT_GE(signClip.frames, end->second) << n;
+    }
+    std::size_t further = 0;
+    for (const auto& [name, each] : document().symbols) {
+        if (each.className == "SignClip" && each.param == ClassParam(std::int64_t{128})) {
+            ++further;
+            EXPECT_TRUE(named(root(), name).empty()) << "its parent is not the root";
+        }
+    }
+    EXPECT_EQ(further, 1u);
 }
 
 } // namespace

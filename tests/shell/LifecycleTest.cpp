@@ -44,17 +44,17 @@ TEST_F(ShellTest, ExitDialogButtons) {
 }
 
 TEST_F(ShellTest, EveryTapFromTheMainScreenOnRequestsStoragePermission) {
-    const auto& requests = driver.application().storagePermissionRequests();
+    const auto& app = driver.application();
     driver.tap({5, 795});
     driver.tick(20);
     driver.tap({5, 795});
-    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(app.storagePermissionRequestCount(), 0u);
     toMainScreen();
     driver.tap({5, 795}); // empty space
     tap("abc");           // a control
     tap("backk");
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests.front(), "/data/data/brisalm/files/somefile.txt");
+    EXPECT_EQ(app.storagePermissionRequestCount(), 3u);
+    EXPECT_EQ(app.lastStoragePermissionRequest(), "/data/data/brisalm/files/somefile.txt");
 }
 
 TEST_F(ShellTest, KeepAwakeOnActivationAfterTheFirstMainScreenEntry) {

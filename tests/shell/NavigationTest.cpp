@@ -9,7 +9,7 @@ TEST_F(ShellTest, IntroPlaysOnceAndOnlyItsEndReachesTheMainScreen) {
     driver.tap({240, 400});
     driver.tick(kIntroTicks - 1);
     EXPECT_EQ(frame(), 1);
-    EXPECT_EQ(driver.application().storagePermissionRequests().size(), 0u);
+    EXPECT_EQ(driver.application().storagePermissionRequestCount(), 0u);
     driver.tick();
     EXPECT_EQ(frame(), 2);
     EXPECT_EQ(driver.root()->currentLabel(), "main");
@@ -120,10 +120,10 @@ TEST_F(ShellTest, EveryMainScreenEntryResetsTheHistoryWithoutDoublingHandlers) {
         tap("home");
     }
     EXPECT_EQ(back(), std::vector<int>{2});
-    auto permissions = driver.application().storagePermissionRequests().size();
+    auto permissions = driver.application().storagePermissionRequestCount();
     tap("abc");
     EXPECT_EQ(back(), (std::vector<int>{2, 3}));
-    EXPECT_EQ(driver.application().storagePermissionRequests().size(), permissions + 1);
+    EXPECT_EQ(driver.application().storagePermissionRequestCount(), permissions + 1);
     tap("baa_btn");
     EXPECT_EQ(back(), (std::vector<int>{2, 3, letterFrame("baa")}));
     driver.key(Key::Back);

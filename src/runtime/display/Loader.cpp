@@ -1,11 +1,11 @@
 #include "runtime/display/Loader.h"
 
+#include "runtime/anim/Limits.h"
 #include "runtime/anim/Parser.h"
 #include "runtime/anim/SymbolLibrary.h"
 #include "runtime/display/Clip.h"
+#include "runtime/io/FileReader.h"
 #include "runtime/stage/Stage.h"
-
-#include <fstream>
 
 namespace brisalm {
 
@@ -75,17 +75,14 @@ std::optional<Loader::Bytes> Loader::readPackageFile(const std::string& relative
         m_error = LoadError{LoadFailure::Refused, std::nullopt};
         return std::nullopt;
     }
-    std::ifstream in(stage->packageFolder() / relative, std::ios::binary);
-    if (!in) {
-        m_error = LoadError{LoadFailure::NotFound, std::nullopt};
+    auto read = io::readFile(stage->packageFolder() / relative, anim::limits::maxInputBytes);
+    if (!read.ok()) {
+        auto failure =
+            read.failure() == io::ReadFailure::NotFound ? LoadFailure::NotFound : LoadFailure::Unreadable;
+        m_error = LoadError{failure, std::nullopt};
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        m_error = LoadError{LoadFailure::Unreadable, std::nullopt};
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(read).bytes();
 }
 
 void Loader::finish(const Request& request, unsigned generation) {

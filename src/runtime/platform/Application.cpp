@@ -39,7 +39,8 @@ void Application::exit() {
 }
 
 void Application::requestStoragePermission(const std::string& file) {
-    m_permissionRequests.push_back(file);
+    ++m_permissionRequestCount;
+    m_lastPermissionRequest = file;
 }
 
 } // namespace brisalm

@@ -4,15 +4,17 @@
 // Hosts feed it (`activate`, `deactivate`, `keyDown`); the app listens for Activate, Deactivate
 // and KeyDown on it. A KeyDown whose default no listener prevented does the device's default:
 // the back key ends the app. Requests the app makes (keep-awake, exit, storage permission) are
-// recorded, so a host can act on them and tests can read them.
+// recorded, so a host can act on them and tests can read them: as counts and the latest request,
+// never as a growing list, so that a long run keeps a flat memory.
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/platform/SystemOpener.h"
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace brisalm {
 
@@ -52,9 +54,10 @@ public:
     void onExit(std::function<void()> handler) { m_onExit = std::move(handler); }
 
     // Asks the system for access to shared storage on behalf of `file`. Grants are not reported
-    // back; requests are recorded.
+    // back; requests are counted and the latest file is kept.
     void requestStoragePermission(const std::string& file);
-    const std::vector<std::string>& storagePermissionRequests() const { return m_permissionRequests; }
+    std::size_t storagePermissionRequestCount() const { return m_permissionRequestCount; }
+    const std::optional<std::string>& lastStoragePermissionRequest() const { return m_lastPermissionRequest; }
 
     // The app's private storage folder, as a device path ending in '/'.
     static std::string privateStorageFolder() { return "/data/data/brisalm/files/"; }
@@ -69,7 +72,8 @@ private:
     int m_keepAwakeRequests = 0;
     bool m_exited = false;
     std::function<void()> m_onExit;
-    std::vector<std::string> m_permissionRequests;
+    std::size_t m_permissionRequestCount = 0;
+    std::optional<std::string> m_lastPermissionRequest;
 };
 
 } // namespace brisalm

@@ -42,6 +42,10 @@ bool SystemOpener::open(const std::string& address) {
     if (!acceptable(address)) {
         return false;
     }
+    ++m_openedCount;
+    if (m_opened.size() == kept) {
+        m_opened.erase(m_opened.begin());
+    }
     m_opened.push_back(address);
     if (m_mode == Mode::Launch) {
         launch(address);

@@ -46,7 +46,8 @@ TEST(Application, RecordsActivationKeepAwakeAndPermissionRequests) {
     EXPECT_EQ(app.keepAwakeRequests(), 2);
     EXPECT_EQ(app.idleMode(), IdleMode::KeepAwake);
     EXPECT_FALSE(app.active());
-    EXPECT_EQ(app.storagePermissionRequests().size(), 1u);
+    EXPECT_EQ(app.storagePermissionRequestCount(), 1u);
+    EXPECT_EQ(app.lastStoragePermissionRequest(), "/data/app/somefile.txt");
 }
 
 TEST(SystemOpener, AcceptsOnlyWebTelephoneAndMailLinks) {
@@ -72,6 +73,19 @@ TEST(SystemOpener, AcceptsOnlyWebTelephoneAndMailLinks) {
     }
     EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.com/store", "HTTP://example.com",
                                                          "tel:00123456", "mailto:info@example.com"}));
+}
+
+TEST(SystemOpener, KeepsTheLatestLinksAndCountsThemAll) {
+    SystemOpener opener;
+    const std::size_t total = SystemOpener::kept * 3 + 5;
+    for (std::size_t i = 0; i < total; ++i) {
+        opener.open("https://example.com/" + std::to_string(i));
+    }
+    opener.open("file:///refused");
+    EXPECT_EQ(opener.openedCount(), total);
+    ASSERT_EQ(opener.opened().size(), SystemOpener::kept);
+    EXPECT_EQ(opener.opened().front(), "https://example.com/" + std::to_string(total - SystemOpener::kept));
+    EXPECT_EQ(opener.opened().back(), "https://example.com/" + std::to_string(total - 1));
 }
 
 } // namespace

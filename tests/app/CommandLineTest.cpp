@@ -1,0 +1,105 @@
+// The brisalm program's answers to its command line, run as a user runs it: the exit code and
+// what it says, for help, bad options, and files that cannot be used.
+#include "ChildProcess.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace brisalm::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct Outcome {
+    std::optional<int> code;
+    std::string output; // standard output and error together
+};
+
+class CommandLine : public ::testing::Test {
+protected:
+    // One folder per test: CTest runs them at once.
+    fs::path folder =
+        fs::path(::testing::TempDir()) /
+        ("brisalm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+
+    Outcome brisalm(std::vector<std::string> args) {
+        args.insert(args.begin(), BRISALM_BINARY);
+        auto output = folder / "output.txt";
+        ChildProcess child(args, {"SDL_VIDEODRIVER=dummy"}, {"DISPLAY", "WAYLAND_DISPLAY"}, output);
+        Outcome run{child.waitFor(30s), ""};
+        std::ifstream in(output);
+        std::stringstream text;
+        text << in.rdbuf();
+        run.output = text.str();
+        return run;
+    }
+};
+
+TEST_F(CommandLine, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* asked : {"--help", "-h"}) {
+        auto run = brisalm({"--headless", asked});
+        EXPECT_EQ(run.code, 0) << asked;
+        EXPECT_EQ(run.output.rfind("usage: brisalm", 0), 0u) << run.output;
+    }
+}
+
+TEST_F(CommandLine, UnusableOptionsAndFilesEndWithOneClearLine) {
+    auto tour = write("tour.txt", "dump\n");
+    auto badTour = write("bad.txt", "dump\njump 3\ntick 1e10\ndump\n");
+    auto notAFolder = write("file.txt", "");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--scale", "1e9"}, 2, "--scale takes a number from 0.25 to 8"},
+        {{"--scale", "1e-300"}, 2, "--scale takes a number from 0.25 to 8"},
+        {{"--scale", "nan"}, 2, "--scale takes a number from 0.25 to 8"},
+        {{"--headless", "--main", folder.string()},
+         1,
+         "brisalm: cannot read " + folder.string() + ": not a regular file"},
+        {{"--headless", "--main", (folder / "fifo").string()}, 1, ": not a regular file"},
+        {{"--headless", "--tour", folder.string()},
+         1,
+         "brisalm: cannot read tour " + folder.string() + ": not a regular file"},
+        {{"--headless", "--tour", "/dev/zero"}, 1, "not a regular file"},
+        {{"--headless", "--tour", (folder / "fifo").string()}, 1, "not a regular file"},
+        {{"--headless", "--tour", tour.string(), "--shots", notAFolder.string()},
+         1,
+         "cannot use " + notAFolder.string() + " for screenshots"},
+        {{"--headless", "--tour", tour.string(), "--shots", (notAFolder / "below").string()},
+         1,
+         "for screenshots"},
+        {{"--headless", "--tour", badTour.string(), "--shots", folder.string()},
+         1,
+         "tour of 4 lines, 2 problems"},
+        {{"--headless", "--tour", tour.string(), "--shots", folder.string()},
+         0,
+         "tour of 1 lines, 0 problems"},
+    };
+    for (const auto& c : cases) {
+        auto run = brisalm(c.args);
+        SCOPED_TRACE(run.output);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_NE(run.output.find(c.says), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace brisalm::test
