@@ -38,6 +38,9 @@ struct SdlDeleter {
 
 template <class T> using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
+// Where the stage does not reach in a window of another shape: a deep teal, as the intro's ground.
+constexpr SDL_Color barColour{0x16, 0x3F, 0x3D, 0xFF};
+
 // A reference on SDL's video subsystem, given back when the host goes.
 struct VideoSubsystem {
     bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -281,13 +284,15 @@ bool WindowHost::Sdl::handlePointer(const SDL_Event& e, Stage& stage) {
         }
         stage.move(at(e.motion.x, e.motion.y));
         return true;
-    default:
+    case SDL_MOUSEBUTTONUP:
         if (e.button.button != SDL_BUTTON_LEFT || !fingerDown) {
             return false;
         }
         fingerDown = false;
         stage.release(at(e.button.x, e.button.y));
         return true;
+    default:
+        return false;
     }
 }
 
@@ -389,7 +394,7 @@ void WindowHost::present() {
 void WindowHost::Sdl::show(const Renderer& frame) {
     windowStale = false;
     SDL_UpdateTexture(texture.get(), nullptr, frame.pixels(), frame.stride());
-    SDL_SetRenderDrawColor(renderer.get(), 0x16, 0x3F, 0x3D, 0xFF);
+    SDL_SetRenderDrawColor(renderer.get(), barColour.r, barColour.g, barColour.b, barColour.a);
     SDL_RenderClear(renderer.get());
     const SDL_Rect area{fit.area.x, fit.area.y, frame.pixelWidth(), frame.pixelHeight()};
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &area);

@@ -419,8 +419,12 @@ TEST(WindowHostNoDisplay, NamesADisplayThatDoesNotAnswer) {
     auto code = brisalm.waitFor(10s);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 3);
-    EXPECT_EQ(readFile(log), "brisalm: no display (the X display " + display +
-                                 " named by DISPLAY does not answer); use --headless\n");
+    // The program's only line; a sanitizer build may add its leak report's summary after it.
+    const std::string text = readFile(log);
+    EXPECT_TRUE(text.starts_with("brisalm: no display (the X display " + display +
+                                 " named by DISPLAY does not answer); use --headless\n"))
+        << text;
+    EXPECT_EQ(text.find("brisalm:", 1), std::string::npos) << text;
     std::filesystem::remove(log);
 }
 
