@@ -411,7 +411,7 @@ TEST(WindowHostNoDisplay, NamesADisplayThatDoesNotAnswer) {
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
         ++number;
     }
-    const std::string display = ":" + std::to_string(number);
+    const std::string display = std::string(":").append(std::to_string(number));
     ChildProcess brisalm({BRISALM_BINARY, "--main", BRISALM_TEST_DATA "/app/menu_scene.json"},
                          {"SDL_AUDIODRIVER=dummy", "DISPLAY=" + display},
                          {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, log);
