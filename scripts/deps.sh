@@ -5,7 +5,7 @@ brisalm_packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
     googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libcairo2-dev libpango1.0-dev fonts-noto-core
-    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl
+    libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl curl
     libasound2-dev xvfb xauth libxtst-dev libxss-dev
 )
 

@@ -39,6 +39,16 @@ ClipBuilder& ClipBuilder::param(std::int64_t value) {
     return *this;
 }
 
+ClipBuilder& ClipBuilder::param(std::string value) {
+    m_param = std::move(value);
+    return *this;
+}
+
+ClipBuilder& ClipBuilder::stopAt(int frame) {
+    m_actions[std::to_string(frame)] = Json::array({{{"op", "stop"}}});
+    return *this;
+}
+
 ClipBuilder& ClipBuilder::stopped() {
     m_stopped = true;
     return *this;
@@ -101,6 +111,9 @@ Json ClipBuilder::toJson() const {
     }
     if (!m_sounds.empty()) {
         out["sounds"] = m_sounds;
+    }
+    if (!m_actions.empty()) {
+        out["actions"] = m_actions;
     }
     return out;
 }

@@ -1,8 +1,8 @@
 // ClipBuilder: one clip symbol's timeline (frames, labels, placements, frame sounds), its class
 // name and family parameter.
 //
-// Placements are listed in the order given; the format orders them on screen by depth. The
-// builder keeps no frame actions: the app's clips get theirs from the classes they name.
+// Placements are listed in the order given; the format orders them on screen by depth. The app's
+// clips get their behaviour from the classes they name; plain artwork may carry a stop action.
 #pragma once
 
 #include "tool/Json.h"
@@ -44,10 +44,13 @@ public:
 
     ClipBuilder& className(std::string name);
     ClipBuilder& param(std::int64_t value);
+    ClipBuilder& param(std::string value);
     // Instances come into being resting at frame 1.
     ClipBuilder& stopped();
     ClipBuilder& label(std::string name, int frame);
     ClipBuilder& sound(int frame, std::string soundSymbol);
+    // The clip stops when it reaches `frame`.
+    ClipBuilder& stopAt(int frame);
     ClipBuilder& place(Placement placement);
     // Artwork at (x, y) over `span`, with no instance name.
     ClipBuilder& place(std::string symbol, int depth, Span span, double x = 0, double y = 0);
@@ -57,7 +60,8 @@ public:
 private:
     int m_frames;
     std::optional<std::string> m_className;
-    std::optional<std::int64_t> m_param;
+    std::optional<Json> m_param;
+    Json m_actions = Json::object();
     bool m_stopped = false;
     Json m_labels = Json::object();
     Json m_sounds = Json::array();

@@ -10,6 +10,7 @@ inline constexpr int introBackground = 1;
 inline constexpr int intro = 2;
 inline constexpr int background = 10;
 inline constexpr int screen = 100; // a screen's artwork: screen + 0 .. screen + 99
+inline constexpr int videoItem = 200; // over a page's picture area, which its host clip covers
 inline constexpr int topBar = 500;
 inline constexpr int barButtons = 510; // barButtons + 0 .. barButtons + 9
 inline constexpr int signPopup = 800;  // over the letter pages and the bar, under the menu

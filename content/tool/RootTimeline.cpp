@@ -14,6 +14,7 @@
 #include "tool/MainScreen.h"
 #include "tool/ScreenMap.h"
 #include "tool/SideMenu.h"
+#include "tool/VideoItem.h"
 #include "tool/Widgets.h"
 
 #include <string>
@@ -65,6 +66,7 @@ Json buildMainFile(const CharacterTable& characters) {
     placeContactScreen(kit, root);
     placeBeforeFirstPage(kit, root);
     placeCharacterPages(kit, root, characters);
+    placeVideoItems(kit, root);
     placeOverlays(kit, root);
 
     document.add(rootSymbol, root);

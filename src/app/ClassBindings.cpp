@@ -12,10 +12,11 @@
 #include "shell/RootTimeline.h"
 #include "shell/SideMenu.h"
 #include "shell/SoundToggle.h"
+#include "video/VideoItem.h"
 
 namespace brisalm::app {
 
-std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
+std::shared_ptr<anim::ClassRegistry> makeClassRegistry(const video::VideoSettings& video) {
     using anim::ClassParam;
     auto registry = std::make_shared<anim::ClassRegistry>();
     registry->add("RootTimeline", [](const ClassParam&) { return shell::RootTimeline::create(); });
@@ -48,6 +49,12 @@ std::shared_ptr<anim::ClassRegistry> makeClassRegistry() {
     });
     registry->add("PictureResetClip", [](const ClassParam&) {
         return shell::EndOfPlayClip::create(10, shell::EndMove::ToFirstFrame);
+    });
+    // The media stem: "AboutUs", or a character number written with three digits.
+    registry->add("VideoItem", [video](const ClassParam& stem) {
+        const auto* text = std::get_if<std::string>(&stem);
+        return video::VideoItem::create(
+            text ? *text : pages::mediaStem(static_cast<int>(anim::paramNumber(stem))), video);
     });
     return registry;
 }

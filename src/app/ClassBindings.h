@@ -2,11 +2,14 @@
 #pragma once
 
 #include "runtime/anim/ClassRegistry.h"
+#include "video/VideoSettings.h"
 
 #include <memory>
 
 namespace brisalm::app {
 
-std::shared_ptr<anim::ClassRegistry> makeClassRegistry();
+// `video` is what the video items are made with.
+std::shared_ptr<anim::ClassRegistry>
+makeClassRegistry(const video::VideoSettings& video = video::buildVideoSettings());
 
 } // namespace brisalm::app

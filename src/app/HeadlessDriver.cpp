@@ -2,10 +2,13 @@
 
 #include "app/Screenshot.h"
 #include "runtime/display/TextField.h"
+#include "runtime/net/NetLoop.h"
 #include "scroll/IOSScrollArea.h"
 #include "scroll/IOSScrollThumb.h"
 #include "shell/RootTimeline.h"
+#include "video/VideoItem.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -60,6 +63,24 @@ void HeadlessDriver::tick(int n) {
 
 void HeadlessDriver::advance(double ms) {
     m_session.scheduler().advance(ms);
+}
+
+bool HeadlessDriver::await(double ms) {
+    constexpr double turnMs = 5;
+    net::NetLoop& network = *stage().network().loop;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    for (;;) {
+        m_session.scheduler().runDue();
+        if (!network.busy()) {
+            return true;
+        }
+        auto left =
+            std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        network.pump(std::min(turnMs, left));
+    }
 }
 
 void HeadlessDriver::press(Point p) {
@@ -177,6 +198,10 @@ std::string HeadlessDriver::dump(const std::string& path) {
     }
     if (auto field = std::dynamic_pointer_cast<TextField>(object)) {
         line["text"] = field->text();
+    }
+    if (auto item = std::dynamic_pointer_cast<video::VideoItem>(object)) {
+        auto state = item->state();
+        line["state"] = state ? json(std::string(video::stateName(*state))) : json(nullptr);
     }
     if (auto area = std::dynamic_pointer_cast<scroll::IOSScrollArea>(object)) {
         line["state"] = scrollState(area->state());

@@ -29,6 +29,10 @@ public:
     // `n` frame ticks, with the timers due on the way.
     void tick(int n = 1);
     void advance(double ms);
+    // Runs the network in real time, without moving the virtual clock (so no frame tick runs),
+    // until no probe or download is under way or `ms` milliseconds have passed; the reports and
+    // the work they post run on the way. Whether the network went idle.
+    bool await(double ms);
 
     void press(Point p);
     void move(Point p);

@@ -70,7 +70,7 @@ int runHeadless(const HostOptions& options) {
             return fail(error);
         }
     }
-    HeadlessDriver driver({options.packageFolder, options.mainFile.value_or("")});
+    HeadlessDriver driver(sessionOptions(options));
     if (!driver.start()) {
         return fail(driver.error());
     }

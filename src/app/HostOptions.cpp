@@ -1,12 +1,26 @@
 #include "app/HostOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace brisalm::app {
 
 std::string usage() {
     return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
-           "               [--device-root DIR] [--ca-file FILE] [--scale N] [--help]\n";
+           "               [--device-root DIR] [--user-folder PATH] [--ca-file FILE] [--content-base URL]\n"
+           "               [--probe-address URL] [--scale N] [--help]\n";
+}
+
+std::filesystem::path defaultDeviceRoot() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::filesystem::path base;
+    if (data && *data == '/') {
+        base = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : "/tmp") / ".local" / "share";
+    }
+    return base / "brisalm" / "device";
 }
 
 namespace {
@@ -49,8 +63,17 @@ ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesyst
             o.mainFile = value;
         } else if (arg == "--device-root") {
             o.deviceRoot = value;
+        } else if (arg == "--user-folder") {
+            if (value.empty() || value.front() != '/') {
+                return {std::nullopt, "--user-folder takes a device path, such as /storage/sdcard0/"};
+            }
+            o.userFolder = value;
         } else if (arg == "--ca-file") {
             o.caFile = value;
+        } else if (arg == "--content-base") {
+            o.contentBase = value;
+        } else if (arg == "--probe-address") {
+            o.probeAddress = value;
         } else if (arg == "--scale") {
             o.scale = parseScale(value);
             if (!o.scale) {

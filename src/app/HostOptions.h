@@ -14,9 +14,12 @@ struct HostOptions {
     std::optional<std::filesystem::path> shots; // where `shot FILE` writes
     std::filesystem::path packageFolder;        // default: the build's package folder
     std::optional<std::filesystem::path> mainFile;
-    std::optional<std::filesystem::path> deviceRoot;
+    std::optional<std::filesystem::path> deviceRoot; // default: defaultDeviceRoot()
+    std::optional<std::string> userFolder;           // a device path; default "/storage/emulated/0/"
     std::optional<std::filesystem::path> caFile;
-    std::optional<double> scale; // default: fit the screen
+    std::optional<std::string> contentBase;  // overrides the build's content server base
+    std::optional<std::string> probeAddress; // overrides the build's probe address
+    std::optional<double> scale;             // default: fit the screen
 };
 
 // The window's scale, when given: from a quarter of the stage's size to eight times it.
@@ -31,5 +34,8 @@ struct ParsedOptions {
 
 ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage);
 std::string usage();
+// The host folder under which the device's storage lies when no option names one:
+// $XDG_DATA_HOME/brisalm/device, or ~/.local/share/brisalm/device.
+std::filesystem::path defaultDeviceRoot();
 
 } // namespace brisalm::app

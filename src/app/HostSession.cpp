@@ -6,20 +6,43 @@
 #include "runtime/anim/SymbolLibrary.h"
 #include "runtime/io/FileReader.h"
 #include "runtime/media/Mixer.h"
+#include "runtime/net/NetLoop.h"
+#include "video/VideoLimits.h"
 
 namespace brisalm::app {
+
+SessionOptions sessionOptions(const HostOptions& options) {
+    SessionOptions session;
+    session.packageFolder = options.packageFolder;
+    session.mainFile = options.mainFile.value_or("");
+    session.deviceRoot = options.deviceRoot.value_or(defaultDeviceRoot());
+    session.userFolder = options.userFolder.value_or(std::string(io::defaultUserFolder));
+    session.http.caFile = options.caFile;
+    session.video.contentServerBase = options.contentBase.value_or(session.video.contentServerBase);
+    session.video.probeAddress = options.probeAddress.value_or(session.video.probeAddress);
+    return session;
+}
 
 HostSession::HostSession(ClockKind clock, SessionOptions options, std::shared_ptr<media::Mixer> mixer)
     : m_scheduler(clock), m_options(std::move(options)), m_stage(Stage::create(m_scheduler)) {
     m_stage->setMixer(std::move(mixer));
     m_stage->setPackageFolder(m_options.packageFolder);
-    m_stage->setRegistry(makeClassRegistry());
+    net::HttpSettings http = m_options.http;
+    http.maxBodyBytes = video::maxVideoBytes; // one bound for a downloaded body and a stored file
+    m_stage->setNetwork({std::make_shared<net::NetLoop>(), http});
+    m_stage->setRegistry(makeClassRegistry(m_options.video));
+    if (!m_options.deviceRoot.empty()) {
+        m_stage->setDevice(
+            std::make_shared<io::DeviceFs>(m_options.deviceRoot, m_options.userFolder, video::maxVideoBytes));
+    }
 }
 
 HostSession::~HostSession() {
-    // Drop the tree before the scheduler that its timers and loaders use.
+    // Drop the tree before the scheduler that its timers and loaders use, then the network work
+    // that dropped objects left running: it holds them.
     m_root.reset();
     m_stage->removeAll();
+    m_stage->network().loop->shutdown();
 }
 
 bool HostSession::start() {

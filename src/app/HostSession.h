@@ -1,13 +1,16 @@
 // HostSession: what both hosts (the window and the headless driver) set up the same way: the
-// scheduler, the stage with its services, and the root timeline loaded from the main animation
-// file of the package.
+// scheduler, the stage with its services (the device's storage under the device root among them),
+// and the root timeline loaded from the main animation file of the package.
 #pragma once
 
+#include "app/HostOptions.h"
 #include "runtime/anim/ClassRegistry.h"
 #include "runtime/anim/Document.h"
 #include "runtime/display/Clip.h"
+#include "runtime/io/DeviceFs.h"
 #include "runtime/stage/Scheduler.h"
 #include "runtime/stage/Stage.h"
+#include "video/VideoSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,7 +21,15 @@ namespace brisalm::app {
 struct SessionOptions {
     std::filesystem::path packageFolder; // the app's installed files
     std::filesystem::path mainFile;      // empty: packageFolder / "main.anim"
+    std::filesystem::path deviceRoot{};  // the host folder of the device's storage; empty: none
+    std::string userFolder{io::defaultUserFolder};
+    net::HttpSettings http{}; // for every HTTPS request of the run; the body cap is the build's
+    video::VideoSettings video{video::buildVideoSettings()};
 };
+
+// The session's options from the host's: the build's settings where the host gives none, and
+// the default device root.
+SessionOptions sessionOptions(const HostOptions& options);
 
 class HostSession {
 public:

@@ -74,6 +74,8 @@ public:
             tick(a[0]);
         } else if (c == "wait" && a.size() == 1) {
             wait(a[0]);
+        } else if (c == "await" && a.size() == 1) {
+            await(a[0]);
         } else if (c == "activate" && a.empty()) {
             m_driver.activate();
         } else if (c == "deactivate" && a.empty()) {
@@ -116,6 +118,15 @@ private:
             m_driver.advance(*span);
         } else {
             problem("wait takes milliseconds from 0 to a day: " + ms);
+        }
+    }
+
+    // Real time, unlike wait: the network's reports come when they come.
+    void await(const std::string& ms) {
+        if (auto span = duration(ms)) {
+            m_driver.await(*span);
+        } else {
+            problem("await takes milliseconds from 0 to a day: " + ms);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/media/SdlMixer.h"
+#include "runtime/net/NetLoop.h"
 #include "runtime/platform/Application.h"
 #include "runtime/render/Renderer.h"
 
@@ -169,6 +170,12 @@ int waitMs(const Scheduler& scheduler) {
     }
     double ms = std::ceil(*due - scheduler.now());
     return ms <= 0 ? 0 : static_cast<int>(std::min(ms, static_cast<double>(INT_MAX)));
+}
+
+// While transfers are under way the loop wakes every few milliseconds to move them on.
+int boundedByNetwork(int waitMs) {
+    constexpr int networkTurnMs = 4;
+    return waitMs < 0 ? networkTurnMs : std::min(waitMs, networkTurnMs);
 }
 
 // Runs the work that is due; whether there was any.
@@ -405,6 +412,7 @@ void WindowHost::run() {
     Stage& stage = m_session.stage();
     Application& application = stage.application();
     Scheduler& scheduler = m_session.scheduler();
+    net::NetLoop& network = *stage.network().loop;
     if ((SDL_GetWindowFlags(m_sdl->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0) {
         m_sdl->keepAwake.setFocused(true);
         if (!application.active()) {
@@ -418,13 +426,19 @@ void WindowHost::run() {
         }
         draw = false;
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, waitMs(scheduler)) != 0) {
+        const bool transfers = network.busy();
+        if (SDL_WaitEventTimeout(&e, transfers ? boundedByNetwork(waitMs(scheduler)) : waitMs(scheduler)) !=
+            0) {
             do {
                 draw = m_sdl->handle(e, stage) || draw;
             } while (!application.exited() && SDL_PollEvent(&e) != 0);
         }
         if (application.exited()) {
             break;
+        }
+        if (transfers) {
+            network.pump(0);
+            draw = true;
         }
         draw = runDue(scheduler) || draw;
         m_sdl->keepAwake.grant(application.idleMode(), m_sdl->window.get());
@@ -434,8 +448,7 @@ void WindowHost::run() {
 namespace {
 
 int runSession(const HostOptions& options) {
-    HostSession session(ClockKind::Monotonic, {options.packageFolder, options.mainFile.value_or("")},
-                        media::openAudioMixer());
+    HostSession session(ClockKind::Monotonic, sessionOptions(options), media::openAudioMixer());
     session.stage().application().opener().setMode(SystemOpener::Mode::Launch);
     if (!session.start()) {
         std::cerr << "brisalm: " << session.error() << '\n';

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brisalm::test {
 namespace {
@@ -20,10 +21,11 @@ struct Outcome {
 
 class CommandLine : public ::testing::Test {
 protected:
-    // One folder per test: CTest runs them at once.
+    // One folder per test and process: CTest runs them at once, and other builds' suites may too.
     fs::path folder =
         fs::path(::testing::TempDir()) /
-        ("brisalm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("brisalm-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
 
     void SetUp() override {
         fs::remove_all(folder);

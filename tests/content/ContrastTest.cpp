@@ -74,6 +74,9 @@ TEST(Contrast, TextAndIconsOnTheirBackgroundsMeetAA) {
         {"page and info text", ink, card, smallText},
         {"contact value", tealPressed, paper, smallText},
         {"contact value, pressed", tealPressed, cardPressed, smallText},
+        {"video state and percentage", teal, card, smallText},
+        {"video not stored", inkSoft, card, smallText},
+        {"no-connection warning", white, rose, smallText},
         {"exit question", ink, card, smallText},
     };
     for (const Pair& p : pairs) {

@@ -254,11 +254,12 @@ TEST_F(MainFile, EveryTextIsArabicRightToLeftInAnInstalledArabicFont) {
             EXPECT_TRUE(text->format.font == "Noto Sans Arabic" || text->format.font == "Noto Naskh Arabic")
                 << name;
             EXPECT_NE(text->format.align, TextAlign::Left) << name;
-            // The contact rows' numbers and addresses are written as they are dialled and typed.
+            // The contact rows' numbers and addresses are written as they are dialled and typed; a
+            // text that the app writes at run time (a download's percentage) is placed empty.
             const bool contactValue = name.starts_with("Contact") && name.ends_with("Detail");
             const bool hasArabicLetter =
                 text->text.find("\xD8") != std::string::npos || text->text.find("\xD9") != std::string::npos;
-            EXPECT_TRUE(hasArabicLetter || contactValue) << name << ": " << text->text;
+            EXPECT_TRUE(hasArabicLetter || contactValue || text->text.empty()) << name << ": " << text->text;
         }
     }
 }

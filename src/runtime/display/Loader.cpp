@@ -35,10 +35,14 @@ std::shared_ptr<Loader> Loader::create() {
 Loader::Loader() = default;
 
 void Loader::load(const std::string& relativePath) {
-    begin({relativePath, {}, {}});
+    begin({relativePath, nullptr, {}});
 }
 
 void Loader::loadBytes(Bytes bytes, LoadSettings settings) {
+    loadBytes(std::make_shared<const Bytes>(std::move(bytes)), settings);
+}
+
+void Loader::loadBytes(std::shared_ptr<const Bytes> bytes, LoadSettings settings) {
     begin({std::nullopt, std::move(bytes), settings});
 }
 
@@ -97,7 +101,7 @@ void Loader::finish(const Request& request, unsigned generation) {
             return;
         }
     }
-    const Bytes& bytes = fileBytes ? *fileBytes : request.bytes;
+    const Bytes& bytes = fileBytes ? *fileBytes : *request.bytes;
     auto parsed = anim::parseAnimation(bytes);
     if (!parsed.ok()) {
         m_error = LoadError{LoadFailure::Parse, parsed.error()};

@@ -16,6 +16,7 @@
 #include "runtime/display/Container.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
 
     void load(const std::string& relativePath);
     void loadBytes(Bytes bytes, LoadSettings settings = {});
+    // The same, sharing the caller's buffer instead of taking a copy; the buffer must not change.
+    void loadBytes(std::shared_ptr<const Bytes> bytes, LoadSettings settings = {});
 
     // The loaded content, or null while nothing has arrived.
     std::shared_ptr<DisplayObject> content() const { return childAt(0); }
@@ -54,8 +57,8 @@ protected:
 
 private:
     struct Request {
-        std::optional<std::string> path; // none for bytes
-        Bytes bytes;
+        std::optional<std::string> path;    // none for bytes
+        std::shared_ptr<const Bytes> bytes; // none for a path
         LoadSettings settings;
     };
     void begin(Request request);

@@ -64,6 +64,12 @@ const EventDispatcher::Listener* EventDispatcher::findListener(EventType type, P
     return nullptr;
 }
 
+void EventDispatcher::unlistenAll(EventType type) {
+    while (hasListeners(type)) {
+        eraseFirst([type](const Listener& l) { return l.type == type; });
+    }
+}
+
 bool EventDispatcher::hasListeners(EventType type) const {
     return std::any_of(m_listeners.begin(), m_listeners.end(),
                        [type](const auto& l) { return l->type == type; });

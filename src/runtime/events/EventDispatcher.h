@@ -84,6 +84,9 @@ public:
     ListenerId listen(EventType type, std::function<void(Event&)> fn, ListenOptions options = {});
     void unlisten(ListenerId id);
 
+    // Removes every listener for `type`, in both phases.
+    void unlistenAll(EventType type);
+
     // Whether any listener for `type` is registered on this object, in either phase.
     bool hasListeners(EventType type) const;
 

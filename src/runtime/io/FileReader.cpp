@@ -32,7 +32,9 @@ ReadFailure openFailure(int error) {
 
 // Reads until end of file, never holding more than maxBytes + 1 bytes.
 ReadResult readAll(int fd, std::size_t expected, std::size_t maxBytes) {
-    Bytes bytes(expected + 1);
+    Bytes bytes;
+    reserveBytes(bytes, expected + 1);
+    bytes.resize(expected + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {

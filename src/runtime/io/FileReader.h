@@ -7,16 +7,14 @@
 // that grows meanwhile. Failures are values, never exceptions.
 #pragma once
 
+#include "runtime/io/Bytes.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace brisalm::io {
-
-using Bytes = std::vector<std::uint8_t>;
 
 enum class ReadFailure { NotFound, NotRegularFile, TooLarge, Unreadable };
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/io/DeviceFs.h"
 #include "runtime/platform/SystemOpener.h"
 
 #include <cstddef>
@@ -60,7 +61,7 @@ public:
     const std::optional<std::string>& lastStoragePermissionRequest() const { return m_lastPermissionRequest; }
 
     // The app's private storage folder, as a device path ending in '/'.
-    static std::string privateStorageFolder() { return "/data/data/brisalm/files/"; }
+    static std::string privateStorageFolder() { return std::string(io::privateStorageFolder); }
 
     // Where the app's links go.
     SystemOpener& opener() { return m_opener; }

@@ -2,7 +2,9 @@
 
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
+#include "runtime/io/DeviceFs.h"
 #include "runtime/media/SilentMixer.h"
+#include "runtime/net/NetLoop.h"
 #include "runtime/platform/Application.h"
 
 namespace brisalm {
@@ -49,10 +51,17 @@ std::shared_ptr<Stage> Stage::create(Scheduler& scheduler, StageSettings setting
 
 Stage::Stage(Scheduler& scheduler, StageSettings settings)
     : m_scheduler(scheduler), m_settings(settings), m_mixer(std::make_shared<media::SilentMixer>()),
-      m_application(std::make_shared<Application>()) {}
+      m_application(std::make_shared<Application>()), m_device(std::make_shared<io::DeviceFs>()),
+      m_network{std::make_shared<net::NetLoop>(), {}} {}
 
 Stage::~Stage() {
     m_scheduler.cancel(m_tickTask);
+}
+
+void Stage::setNetwork(net::Network network) {
+    if (network.loop) {
+        m_network = std::move(network);
+    }
 }
 
 void Stage::setMixer(std::shared_ptr<media::Mixer> mixer) {

@@ -12,10 +12,13 @@
 // is held weakly. The stage keeps the pointer's position for per-tick readers.
 //
 // The stage holds the runtime's services for the objects on it: the scheduler (not owned; it
-// outlives the stage), the mixer, the application and what loaders need.
+// outlives the stage), the mixer, the application, the device's storage, what loaders need and
+// the network (the run's transfer loop, shared with every client made from it, and the HTTPS
+// settings).
 #pragma once
 
 #include "runtime/display/Container.h"
+#include "runtime/net/Network.h"
 #include "runtime/stage/Scheduler.h"
 
 #include <filesystem>
@@ -29,6 +32,9 @@ class Mixer;
 }
 namespace anim {
 class ClassRegistry;
+}
+namespace io {
+class DeviceFs;
 }
 
 struct StageSettings {
@@ -52,6 +58,12 @@ public:
     // The folder of the app's installed files, against which loaders resolve relative paths.
     const std::filesystem::path& packageFolder() const { return m_packageFolder; }
     void setPackageFolder(std::filesystem::path folder) { m_packageFolder = std::move(folder); }
+    // The device's storage; one with no storage until the host sets it.
+    const std::shared_ptr<const io::DeviceFs>& device() const { return m_device; }
+    void setDevice(std::shared_ptr<const io::DeviceFs> device) { m_device = std::move(device); }
+    // Never without a loop: the stage makes its own until a host sets the run's.
+    const net::Network& network() const { return m_network; }
+    void setNetwork(net::Network network);
 
     // One frame tick, as the scheduler runs it.
     void tick();
@@ -77,6 +89,8 @@ private:
     std::shared_ptr<Application> m_application;
     std::shared_ptr<anim::ClassRegistry> m_registry;
     std::filesystem::path m_packageFolder;
+    std::shared_ptr<const io::DeviceFs> m_device;
+    net::Network m_network;
     TaskId m_tickTask = 0;
     unsigned long m_tickCount = 0;
     Point m_pointer;

@@ -1,0 +1,36 @@
+// FileStream: a stream on one file of the device, opened for one whole read or one whole write
+// and closed again before the call returns.
+//
+// A read opens without blocking and takes only a regular file (links followed) of at most the
+// device's `maxFileBytes`; a FIFO, a device or a folder fails at once, as an unreadable file does.
+// A write creates each missing folder on the path, then writes a temporary file beside the target
+// and renames it over the target: a reader sees either the old file whole or the new one whole,
+// and a write that fails (storage full, a folder that cannot be made or written) leaves the old
+// file as it was. Failures are values, never exceptions.
+#pragma once
+
+#include "runtime/io/DeviceFs.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace brisalm::io {
+
+enum class WriteFailure { Refused, TooLarge, NoFolder, Unwritable };
+
+class FileStream {
+public:
+    explicit FileStream(std::shared_ptr<const DeviceFs> device) : m_device(std::move(device)) {}
+
+    // Reads the whole file at `devicePath`.
+    ReadResult readWhole(std::string_view devicePath) const;
+    // Replaces the file at `devicePath` with `bytes`; nullopt when written.
+    std::optional<WriteFailure> writeWhole(std::string_view devicePath,
+                                           std::span<const std::uint8_t> bytes) const;
+
+private:
+    std::shared_ptr<const DeviceFs> m_device;
+};
+
+} // namespace brisalm::io
