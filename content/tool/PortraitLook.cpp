@@ -58,9 +58,10 @@ template <class E> E chooseKind(int number, Rule rule, std::size_t kinds) {
 }
 
 // What suits each figure: boys wear their hair short or curly, never a scarf, a bun or long hair,
-// and no flower, earrings or necklace.
+// and no flower, earrings or necklace; girls wear theirs long, in a bun or under a scarf, so that
+// no girl looks like a boy.
 constexpr std::array<Hair, 2> boyHair{Hair::Short, Hair::Curly};
-constexpr std::array<Hair, 4> girlHair{Hair::Long, Hair::Bun, Hair::Curly, Hair::Scarf};
+constexpr std::array<Hair, 3> girlHair{Hair::Long, Hair::Bun, Hair::Scarf};
 constexpr std::array<Accessory, 3> boyAccessories{Accessory::Glasses, Accessory::Hat, Accessory::BowTie};
 constexpr std::array<Accessory, 5> girlAccessories{Accessory::Glasses, Accessory::Hat, Accessory::Necklace,
                                                    Accessory::Flower, Accessory::Earrings};

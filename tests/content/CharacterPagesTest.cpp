@@ -118,7 +118,7 @@ TEST_F(CharacterPages, EachHeadingShowsTheCharactersName) {
 }
 
 // The portraits suit the names: no boy is drawn with a headscarf, a bun, long hair, a flower,
-// earrings or a necklace, and the girls' looks still vary in hair and accessory.
+// earrings or a necklace, no girl with a boy's short hair, and the girls' looks still vary.
 TEST(Portraits, SuitTheFigureOfTheirName) {
     using namespace content;
     auto read = readCharacterTable(BRISALM_CHARACTER_TABLE);
@@ -133,11 +133,13 @@ TEST(Portraits, SuitTheFigureOfTheirName) {
                         look.accessory == Accessory::BowTie)
                 << character.number;
         } else {
+            EXPECT_TRUE(look.hair == Hair::Long || look.hair == Hair::Bun || look.hair == Hair::Scarf)
+                << character.number;
             girlsHair.insert(look.hair);
             girlsAccessories.insert(look.accessory);
         }
     }
-    EXPECT_EQ(girlsHair.size(), 4u);
+    EXPECT_EQ(girlsHair.size(), 3u);
     EXPECT_GE(girlsAccessories.size(), 4u);
 }
 
