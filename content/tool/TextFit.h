@@ -7,7 +7,7 @@
 
 namespace brisalm::content {
 
-// The height that the spec's text takes at its size, wrapped at its width.
+// The height that a TextSpec's text takes at its size, wrapped at its width.
 double measuredHeight(const TextSpec& spec);
 
 // Whether the text symbol `symbol` of a built document ({"kind": "text", ...}) shows whole in
