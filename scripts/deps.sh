@@ -6,7 +6,7 @@ brisalm_packages=(
     googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
     libsdl2-dev libcairo2-dev libpango1.0-dev fonts-noto-core
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl curl
-    xvfb xauth libxtst-dev python3
+    libasound2-dev xvfb xauth libxtst-dev libxss-dev python3
 )
 
 brisalm_install_missing() {

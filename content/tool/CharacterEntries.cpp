@@ -56,18 +56,19 @@ std::string mainButton(Widgets& kit, const Character& character) {
                                                                       .align = Align::Center,
                                                                       .width = numberDisc,
                                                                       .weight = Weight::Bold});
-    const std::string name = document.add(stem + "Name", TextSpec{.text = character.name,
-                                                                  .size = nameSize,
-                                                                  .colour = palette::ink,
-                                                                  .align = Align::Right,
-                                                                  .width = nameWidth,
-                                                                  .weight = Weight::Bold});
+    const std::string name =
+        document.add(entryNameSymbol(character.number), TextSpec{.text = character.name,
+                                                                 .size = nameSize,
+                                                                 .colour = palette::ink,
+                                                                 .align = Align::Right,
+                                                                 .width = nameWidth,
+                                                                 .weight = Weight::Bold});
     const double centre = entryRow::height / 2;
     const std::vector<Layer> content{
         {kit.disc(numberDisc, palette::tealMist), numberX, numberY},
         {number, numberX, topForCentre(uiFont, numberSize, centre)},
         {name, nameLeft, topForCentre(uiFont, nameSize, centre)},
-        {kit.icon(Icon::Next, palette::teal), chevronX, centre - iconGrid / 2},
+        {kit.icon(Icon::Next, palette::tealPressed), chevronX, centre - iconGrid / 2},
     };
     return kit.plated(stem + "Button", rowPlate(kit, "EntryPlate", palette::card),
                       rowPlate(kit, "EntryPlatePressed", palette::cardPressed), content);
@@ -92,6 +93,10 @@ std::string checkClip(DocumentBuilder& document) {
 }
 
 } // namespace
+
+std::string entryNameSymbol(int number) {
+    return "Entry" + std::to_string(number) + "Name";
+}
 
 std::string characterEntry(Widgets& kit, const Character& character) {
     const std::string n = std::to_string(character.number);

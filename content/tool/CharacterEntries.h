@@ -28,6 +28,8 @@ namespace brisalm::content {
 
 // The entry of one character; returns its symbol name.
 std::string characterEntry(Widgets& kit, const Character& character);
+// The text symbol of the entry that shows the character's name.
+std::string entryNameSymbol(int number);
 
 // A plain clip `name` with the entries of `characters` one under another from its top, in the
 // order given; returns its symbol name.

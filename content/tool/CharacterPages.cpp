@@ -97,8 +97,7 @@ void placeCharacterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& 
     for (const Character& character : characters.all()) {
         const int frame = screens::characterPage(character.number);
         const Span page{frame, frame};
-        const std::string title =
-            headingText(kit, "CharacterHeading" + std::to_string(character.number), character.name);
+        const std::string title = headingText(kit, pageHeadingSymbol(character.number), character.name);
         placeHeadingText(root, title, page, depth + 1);
         root.place({.symbol = paneHolder(kit, character),
                     .name = "cb1_m",
@@ -108,6 +107,14 @@ void placeCharacterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& 
                     .y = paneTop});
     }
     placeControls(kit, root, depth + 10);
+}
+
+std::string pageHeadingSymbol(int number) {
+    return "CharacterHeading" + std::to_string(number);
+}
+
+std::string textHolderCard(int number) {
+    return "TextHolderCard" + std::to_string(number);
 }
 
 } // namespace brisalm::content

@@ -11,5 +11,9 @@
 namespace brisalm::content {
 
 void placeCharacterPages(Widgets& kit, ClipBuilder& root, const CharacterTable& characters);
+// The text symbol of the page's heading, the character's name.
+std::string pageHeadingSymbol(int number);
+// The card of the text that pages 12 and 22 show in a list holder (CharacterText.h).
+std::string textHolderCard(int number);
 
 } // namespace brisalm::content

@@ -30,6 +30,17 @@ bool isText(const Json& entry, const char* field) {
            !entry[field].get_ref<const std::string&>().empty();
 }
 
+std::optional<Figure> figureOf(const Json& entry) {
+    const Json figure = entry.value("figure", Json());
+    if (figure == "boy") {
+        return Figure::Boy;
+    }
+    if (figure == "girl") {
+        return Figure::Girl;
+    }
+    return std::nullopt;
+}
+
 // Reads one entry, which must be character `index + 1` of a letter at or after `previousLetter`.
 std::optional<Character> readEntry(const Json& entry, std::size_t index, std::size_t previousLetter,
                                    std::string& error) {
@@ -59,10 +70,16 @@ std::optional<Character> readEntry(const Json& entry, std::size_t index, std::si
         error = where + ".letter: \"" + label + "\" comes before the letter of the character before it";
         return std::nullopt;
     }
+    const auto figure = figureOf(entry);
+    if (!figure) {
+        error = where + ".figure: \"boy\" or \"girl\" is required";
+        return std::nullopt;
+    }
     Character character{.number = static_cast<int>(index + 1),
                         .letter = shell::letterTable[*letter],
                         .name = entry["name"].get<std::string>(),
-                        .text = entry["text"].get<std::string>()};
+                        .text = entry["text"].get<std::string>(),
+                        .figure = *figure};
     if (!std::string_view(character.name).starts_with(character.letter.glyph)) {
         error = where + ".name: \"" + character.name + "\" does not begin with " +
                 std::string(character.letter.glyph);

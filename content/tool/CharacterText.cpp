@@ -4,8 +4,10 @@
 #include "tool/Geometry.h"
 #include "tool/Palette.h"
 #include "tool/PaneArea.h"
+#include "tool/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisalm::content {
 
@@ -36,8 +38,12 @@ struct Body {
 };
 
 double neededHeight(const Character& character, double size) {
-    return typography::boxHeight(bodyFont, size,
-                                 typography::estimatedLines(size, character.text, innerWidth));
+    TextSpec body;
+    body.text = character.text;
+    body.size = size;
+    body.width = innerWidth;
+    body.font = bodyFont;
+    return std::ceil(measuredHeight(body));
 }
 
 // A card that scrolls grows with its text. A text file's card has the pane area's height, so a text
@@ -80,21 +86,21 @@ std::string characterTextCard(DocumentBuilder& document, std::string name, const
                                                       .width = numberDisc,
                                                       .weight = Weight::Bold}),
                2, {1, 1}, padding, typography::topForCentre(uiFont, numberSize, headingCentre));
-    clip.place(document.add(name + "Heading", TextSpec{.text = character.name,
-                                                       .size = headingSize,
-                                                       .colour = palette::tealPressed,
-                                                       .align = Align::Right,
-                                                       .width = headingWidth,
-                                                       .weight = Weight::Bold}),
+    clip.place(document.add(cardHeadingSymbol(name), TextSpec{.text = character.name,
+                                                              .size = headingSize,
+                                                              .colour = palette::tealPressed,
+                                                              .align = Align::Right,
+                                                              .width = headingWidth,
+                                                              .weight = Weight::Bold}),
                3, {1, 1}, paneArea::width - padding - headingWidth,
                typography::topForCentre(uiFont, headingSize, headingCentre));
-    clip.place(document.add(name + "Body", TextSpec{.text = character.text,
-                                                    .size = body.size,
-                                                    .colour = palette::ink,
-                                                    .align = Align::Right,
-                                                    .width = innerWidth,
-                                                    .height = body.height,
-                                                    .font = bodyFont}),
+    clip.place(document.add(cardBodySymbol(name), TextSpec{.text = character.text,
+                                                           .size = body.size,
+                                                           .colour = palette::ink,
+                                                           .align = Align::Right,
+                                                           .width = innerWidth,
+                                                           .height = body.height,
+                                                           .font = bodyFont}),
                4, {1, 1}, padding, bodyTop);
     return document.add(std::move(name), clip);
 }

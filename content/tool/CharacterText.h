@@ -18,5 +18,12 @@ enum class CardHeight {
 // A one-frame clip `name` with the card; its other symbols are named `name` + a part's name.
 std::string characterTextCard(DocumentBuilder& document, std::string name, const Character& character,
                               CardHeight height);
+// The symbols of the card `name` that show the character's name and its text.
+inline std::string cardHeadingSymbol(const std::string& card) {
+    return card + "Heading";
+}
+inline std::string cardBodySymbol(const std::string& card) {
+    return card + "Body";
+}
 
 } // namespace brisalm::content

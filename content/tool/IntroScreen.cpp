@@ -1,5 +1,6 @@
 #include "tool/IntroScreen.h"
 
+#include "tool/AppIcon.h"
 #include "tool/Geometry.h"
 #include "tool/Layers.h"
 #include "tool/Palette.h"
@@ -11,7 +12,6 @@ namespace {
 
 using namespace geometry;
 
-constexpr double logoRadius = 70;
 constexpr double ringRadius = 96;
 constexpr double logoCentreY = 320;
 constexpr double nameSize = 56;
@@ -41,17 +41,10 @@ std::string background(Widgets& kit) {
     return kit.document().add("IntroBackground", shape);
 }
 
-// An amber disc with an open book on it, drawn around its centre so that it scales in place.
+// The logo, drawn around its centre so that it scales in place.
 std::string logo(Widgets& kit) {
     ShapeBuilder shape;
-    shape.fill(palette::amber).circle(0, 0, logoRadius);
-    shape.fill(palette::white).moveTo(-4, -22).curveTo(-22, -34, -44, -28).lineTo(-44, 26);
-    shape.curveTo(-22, 20, -4, 32);
-    shape.fill(palette::white).moveTo(4, -22).curveTo(22, -34, 44, -28).lineTo(44, 26).curveTo(22, 20, 4, 32);
-    shape.stroke(2, palette::amberPressed).moveTo(-36, -14).curveTo(-22, -20, -12, -12);
-    shape.stroke(2, palette::amberPressed).moveTo(-36, 0).curveTo(-22, -6, -12, 2);
-    shape.stroke(2, palette::amberPressed).moveTo(12, -12).curveTo(22, -20, 36, -14);
-    shape.stroke(2, palette::amberPressed).moveTo(12, 2).curveTo(22, -6, 36, 0);
+    drawLogo(shape, 0, 0, 1);
     return kit.document().add("IntroLogo", shape);
 }
 

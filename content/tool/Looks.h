@@ -13,7 +13,7 @@ inline constexpr ButtonLook primary{palette::teal, palette::tealPressed, palette
 inline constexpr ButtonLook accent{palette::amber, palette::amberPressed, palette::white, palette::white};
 inline constexpr ButtonLook danger{palette::rose, palette::rosePressed, palette::white, palette::white};
 inline constexpr ButtonLook row{palette::paper, palette::cardPressed, palette::teal, palette::ink};
-inline constexpr ButtonLook quiet{palette::tealMist, palette::cardPressed, palette::tealPressed,
-                                  palette::ink};
+inline constexpr ButtonLook quiet{palette::tealMist, palette::tealMistPressed, palette::tealNight,
+                                  palette::tealNight};
 
 } // namespace brisalm::content::looks

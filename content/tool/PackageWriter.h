@@ -18,6 +18,7 @@ enum class JsonCopy { No, Yes };
 enum class WriteStatus {
     Written,
     Refused,  // the runtime's parser refuses the document; nothing was written
+    Misfit,   // a character's name or text would not show whole in its box; nothing more was written
     IoFailed, // the folder or a file could not be written
 };
 

@@ -1,5 +1,6 @@
 #include "tool/PaneHolder.h"
 
+#include "tool/CharacterPages.h"
 #include "tool/CharacterText.h"
 #include "tool/ListHolder.h"
 #include "tool/MediaFiles.h"
@@ -21,9 +22,10 @@ std::string pane(DocumentBuilder& document, const char* className, int number) {
 
 std::string textHolder(DocumentBuilder& document, const Character& character) {
     const std::string n = std::to_string(character.number);
-    return listHolder(document, "TextHolder" + n,
-                      characterTextCard(document, "TextHolderCard" + n, character, CardHeight::Text),
-                      {paneArea::width, paneArea::height});
+    return listHolder(
+        document, "TextHolder" + n,
+        characterTextCard(document, textHolderCard(character.number), character, CardHeight::Text),
+        {paneArea::width, paneArea::height});
 }
 
 } // namespace

@@ -60,7 +60,7 @@ void placeBadge(DocumentBuilder& document, ClipBuilder& root, const Character& c
 
 Json buildPictureFile(const Character& character) {
     DocumentBuilder document({paneArea::width, paneArea::height, geometry::frameRate});
-    const PortraitLook look = portraitLook(character.number);
+    const PortraitLook look = portraitLook(character.number, character.figure);
     const Portrait portrait = drawPortrait(look);
 
     ClipBuilder root(1);

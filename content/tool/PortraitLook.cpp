@@ -25,7 +25,8 @@ constexpr std::array<std::string_view, 5> accents{"#F3D28F", "#FFFFFF", "#F4A6B8
 
 // Each choice steps through its options with the number, `stride` at a time, and one step more
 // every `period` numbers, from `offset`. The rules were picked so that neighbouring characters
-// share none of the eleven choices and no two characters share more than six.
+// differ in their colours, clothes and backdrop; hair and accessory come from the figure's own
+// options.
 struct Rule {
     int stride;
     int period;
@@ -56,6 +57,15 @@ template <class E> E chooseKind(int number, Rule rule, std::size_t kinds) {
     return static_cast<E>(choice(number, rule, kinds));
 }
 
+// What suits each figure: boys wear their hair short or curly, never a scarf, a bun or long hair,
+// and no flower, earrings or necklace; girls wear theirs long, in a bun or under a scarf, so that
+// no girl looks like a boy.
+constexpr std::array<Hair, 2> boyHair{Hair::Short, Hair::Curly};
+constexpr std::array<Hair, 3> girlHair{Hair::Long, Hair::Bun, Hair::Scarf};
+constexpr std::array<Accessory, 3> boyAccessories{Accessory::Glasses, Accessory::Hat, Accessory::BowTie};
+constexpr std::array<Accessory, 5> girlAccessories{Accessory::Glasses, Accessory::Hat, Accessory::Necklace,
+                                                   Accessory::Flower, Accessory::Earrings};
+
 // Some accessories do not go with some hair: a hat does not sit on a bun or a scarf, and a scarf
 // hides the ears and the hair that a flower or earrings need.
 Accessory fitting(Accessory accessory, Hair hair) {
@@ -70,11 +80,14 @@ Accessory fitting(Accessory accessory, Hair hair) {
 
 } // namespace
 
-PortraitLook portraitLook(int number) {
+PortraitLook portraitLook(int number, Figure figure) {
     const std::size_t sky = choice(number, skyRule, skies.size());
     const std::size_t skin = choice(number, skinRule, skins.size());
     const std::size_t shirt = choice(number, shirtRule, shirts.size());
-    const Hair hair = chooseKind<Hair>(number, hairRule, 5);
+    const bool boy = figure == Figure::Boy;
+    const Hair hair = boy ? choose(boyHair, number, hairRule) : choose(girlHair, number, hairRule);
+    const Accessory accessory =
+        boy ? choose(boyAccessories, number, accessoryRule) : choose(girlAccessories, number, accessoryRule);
     return {.sky = skies[sky],
             .skyPattern = skyPatterns[sky],
             .ground = choose(grounds, number, groundRule),
@@ -87,7 +100,7 @@ PortraitLook portraitLook(int number) {
             .pattern = chooseKind<Pattern>(number, patternRule, 4),
             .hair = hair,
             .shirt = chooseKind<Shirt>(number, shirtKindRule, 4),
-            .accessory = fitting(chooseKind<Accessory>(number, accessoryRule, 6), hair),
+            .accessory = fitting(accessory, hair),
             .skyThing = chooseKind<SkyThing>(number, skyThingRule, 5)};
 }
 

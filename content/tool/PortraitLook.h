@@ -1,7 +1,9 @@
 // The choices behind a character's portrait: colours, backdrop pattern, hair, clothes, accessory
-// and the thing in the sky. Each is a pure function of the character's number, mixed so that
-// neighbouring numbers differ, so every build draws the same picture for the same character.
+// and the thing in the sky. Each is a pure function of the character's number and figure, mixed so
+// that neighbouring numbers differ, so every build draws the same picture for the same character.
 #pragma once
+
+#include "tool/CharacterTable.h"
 
 #include <string_view>
 
@@ -30,6 +32,7 @@ struct PortraitLook {
     SkyThing skyThing;
 };
 
-PortraitLook portraitLook(int number);
+// The look of character `number`, whose hair and accessory suit its figure.
+PortraitLook portraitLook(int number, Figure figure);
 
 } // namespace brisalm::content

@@ -54,7 +54,9 @@ void write(const Json& value, int indent, std::string& out) {
         }
         write(it.value(), indent + indentStep, out);
     }
-    out += "\n" + std::string(indent, ' ') + (object ? "}" : "]");
+    out += '\n';
+    out.append(indent, ' ');
+    out += object ? '}' : ']';
 }
 
 } // namespace

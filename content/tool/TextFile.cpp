@@ -9,7 +9,7 @@ namespace brisalm::content {
 Json buildTextFile(const Character& character) {
     DocumentBuilder document({paneArea::width, paneArea::height, geometry::frameRate});
     ClipBuilder root(1);
-    root.place(characterTextCard(document, "Card", character, CardHeight::PaneArea), 1, {1, 1});
+    root.place(characterTextCard(document, textFileCard, character, CardHeight::PaneArea), 1, {1, 1});
     constexpr const char* rootName = "Text";
     document.add(rootName, root);
     return document.document(rootName);

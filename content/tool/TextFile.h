@@ -8,5 +8,7 @@
 namespace brisalm::content {
 
 Json buildTextFile(const Character& character);
+// The text card's name in a text file (CharacterText.h).
+inline constexpr const char* textFileCard = "Card";
 
 } // namespace brisalm::content

@@ -35,20 +35,6 @@ inline double boxHeight(std::string_view font, double size, int lines = 1) {
     return std::ceil(metricsOf(font).lineHeight * size * lines);
 }
 
-// The tool lays no text out, so a box for a paragraph is sized from the text's length: measured
-// with Pango on the body font, a wrapped Arabic paragraph takes about 0.41 of the size per
-// character on each line, spaces and the ends that wrapping leaves included. The estimate takes a
-// little more and one line more, so that the box holds the whole text.
-inline constexpr double advancePerCharacter = 0.43;
-
-inline int estimatedLines(double size, std::string_view text, double width) {
-    double characters = 0;
-    for (char byte : text) {
-        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0; // UTF-8 lead bytes
-    }
-    return static_cast<int>(std::ceil(characters * advancePerCharacter * size / width)) + 1;
-}
-
 // The box's top that puts the letters of a one-line text of `size` on the height `centreY`.
 inline double topForCentre(std::string_view font, double size, double centreY) {
     return std::round(centreY - metricsOf(font).inkCentre * size);

@@ -20,7 +20,9 @@ class ByteSink {
 public:
     explicit ByteSink(std::vector<std::uint8_t>& out) : m_out(out) {}
     void tag(std::string_view fourCharacters) {
-        m_out.insert(m_out.end(), fourCharacters.begin(), fourCharacters.end());
+        for (char c : fourCharacters) {
+            m_out.push_back(static_cast<std::uint8_t>(c));
+        }
     }
     void u16(std::uint16_t v) {
         m_out.push_back(static_cast<std::uint8_t>(v & 0xFF));

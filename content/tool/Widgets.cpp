@@ -10,6 +10,7 @@ namespace brisalm::content {
 namespace {
 
 constexpr double labelSize = 20;
+constexpr double detailSize = 16;
 constexpr double pillPadding = 18;
 constexpr double rowIconDisc = 40;
 constexpr double rowIconScale = 1.0;
@@ -105,23 +106,34 @@ std::string Widgets::pillButton(std::string name, std::string text, ButtonLook l
 }
 
 std::string Widgets::rowButton(std::string name, std::string text, Icon iconKind, ButtonLook look,
-                               double width, double height) {
+                               double width, double height, std::string detail) {
     const double discX = width - rowPadding - rowIconDisc;
     const double discY = (height - rowIconDisc) / 2;
     Layer glyph =
         centred(icon(iconKind, look.icon), rowIconDisc, rowIconDisc, geometry::iconGrid, rowIconScale);
     glyph.x += discX;
     glyph.y += discY;
+    const double textWidth = discX - 2 * rowPadding;
     const std::string label = m_document.add(name + "Label", TextSpec{.text = std::move(text),
                                                                       .size = labelSize,
                                                                       .colour = look.label,
                                                                       .align = Align::Right,
-                                                                      .width = discX - 2 * rowPadding});
-    const std::vector<Layer> content{
+                                                                      .width = textWidth});
+    const double labelCentre = detail.empty() ? height / 2 : height * 0.34;
+    std::vector<Layer> content{
         {disc(rowIconDisc, palette::tealMist), discX, discY},
         glyph,
-        {label, rowPadding, typography::topForCentre(typography::uiFont, labelSize, height / 2)},
+        {label, rowPadding, typography::topForCentre(typography::uiFont, labelSize, labelCentre)},
     };
+    if (!detail.empty()) {
+        const std::string line = m_document.add(name + "Detail", TextSpec{.text = std::move(detail),
+                                                                          .size = detailSize,
+                                                                          .colour = palette::tealPressed,
+                                                                          .align = Align::Right,
+                                                                          .width = textWidth});
+        content.push_back(
+            {line, rowPadding, typography::topForCentre(typography::uiFont, detailSize, height * 0.72)});
+    }
     const double radius = geometry::smallRadius;
     return plated(std::move(name), plate(width, height, radius, look.plate),
                   plate(width, height, radius, look.platePressed), content);

@@ -48,9 +48,10 @@ public:
     // A rounded bar with a centred label and, optionally, an icon at one end.
     std::string pillButton(std::string name, std::string text, ButtonLook look, double width, double height,
                            std::optional<PillIcon> icon = std::nullopt);
-    // A list row: the icon on a tinted disc at the right, the label right-aligned beside it.
+    // A list row: the icon on a tinted disc at the right, the label right-aligned beside it and,
+    // when given, a detail line under the label (an address or a number the row opens).
     std::string rowButton(std::string name, std::string text, Icon icon, ButtonLook look, double width,
-                          double height);
+                          double height, std::string detail = "");
     // A button whose states are `content` over the up plate, and over the down plate when pressed.
     std::string plated(std::string name, std::string upPlate, std::string downPlate,
                        const std::vector<Layer>& content);

@@ -4,9 +4,10 @@
 //   brisalm-content --videos FOLDER
 //
 // FILE is the character table (content/data/characters.json). FOLDER receives main.anim,
-// images/image_NNN.anim and text/text_NNN.anim, the CBOR files the app reads; --json also writes
-// FOLDER/main.json, the main file as readable JSON. Exits 0 when written, 1 when the table is
-// refused, the runtime's parser refuses a document or a file cannot be written, 2 on a usage error.
+// images/image_NNN.anim and text/text_NNN.anim, the CBOR files the app reads, and icon.png; --json
+// also writes FOLDER/main.json, the main file as readable JSON. Exits 0 when written, 1 when the
+// table is refused, a character's name or text does not fit its box, the runtime's parser refuses
+// a document or a file cannot be written, 2 on a usage error.
 // --videos writes the demo content server's sample videos and their digest table instead.
 #include "tool/CharacterTable.h"
 #include "tool/Package.h"

@@ -1,5 +1,9 @@
 #include "app/WindowHost.h"
 
+#include "app/KeepAwake.h"
+#include "app/KeyMap.h"
+#include "app/StageFit.h"
+#include "app/WindowLook.h"
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/media/SdlMixer.h"
@@ -27,8 +31,6 @@ namespace brisalm::app {
 
 namespace {
 
-constexpr double largestScale = 8;
-
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
@@ -36,6 +38,9 @@ struct SdlDeleter {
 };
 
 template <class T> using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// Where the stage does not reach in a window of another shape: a deep teal, as the intro's ground.
+constexpr SDL_Color barColour{0x16, 0x3F, 0x3D, 0xFF};
 
 // A reference on SDL's video subsystem, given back when the host goes.
 struct VideoSubsystem {
@@ -97,19 +102,20 @@ struct LostDisplayWatch {
     ~LostDisplayWatch() { sessionOnDisplay = nullptr; }
 };
 
-double chooseScale(std::optional<double> asked, double stageWidth, double stageHeight) {
-    if (asked) {
-        return std::min(*asked, largestScale);
-    }
+// Where the window goes first, and at what scale: see firstWindow(). With no usable area known,
+// the asked scale (at most 8) or 1, centred.
+FirstWindow placeFirstWindow(std::optional<double> asked, double stageWidth, double stageHeight) {
+    constexpr double largestScale = 8;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        return firstWindow(stageWidth, stageHeight, asked, {usable.x, usable.y, usable.w, usable.h});
     }
-    return fitScale(stageWidth, stageHeight, usable.w, usable.h);
-}
-
-int windowSize(double stageSize, double scale) {
-    return std::max(1, static_cast<int>(std::lround(stageSize * scale)));
+    FirstWindow first;
+    first.scale = std::min(asked.value_or(1), largestScale);
+    first.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                  static_cast<int>(std::lround(stageWidth * first.scale)),
+                  static_cast<int>(std::lround(stageHeight * first.scale))};
+    return first;
 }
 
 // SDL's own software renderer, writing straight to the window through the window system (on
@@ -164,32 +170,6 @@ SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync, Acceleration accel
     return createAcceleratedRenderer(window, vsync);
 }
 
-// The device key for a key going down: the back key is Escape, Backspace or the back key of a
-// keyboard that has one; printable keys carry their character.
-std::pair<Key, char32_t> deviceKey(const SDL_Keysym& keysym) {
-    switch (keysym.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        return {Key::Back, 0};
-    case SDLK_MENU:
-    case SDLK_APPLICATION:
-        return {Key::Menu, 0};
-    default:
-        break;
-    }
-    // SDL gives printable keys the code of their unshifted character in the current layout.
-    SDL_Keycode sym = keysym.sym;
-    if (sym < 0x20 || sym == SDLK_DELETE || (sym & SDLK_SCANCODE_MASK) != 0) {
-        return {Key::Other, 0};
-    }
-    bool upper = ((keysym.mod & KMOD_SHIFT) != 0) != ((keysym.mod & KMOD_CAPS) != 0);
-    if (upper && sym >= 'a' && sym <= 'z') {
-        sym -= 'a' - 'A';
-    }
-    return {Key::Character, static_cast<char32_t>(sym)};
-}
-
 // Milliseconds to wait for input before the scheduler's next work is due, rounded up so that the
 // loop never wakes early and spins; -1 when nothing is scheduled.
 int waitMs(const Scheduler& scheduler) {
@@ -219,33 +199,93 @@ bool runDue(Scheduler& scheduler) {
 
 } // namespace
 
-double fitScale(double stageWidth, double stageHeight, int usableWidth, int usableHeight) {
-    constexpr double step = 4; // quarter steps
-    double fits = std::min(usableWidth / stageWidth, usableHeight / stageHeight);
-    return std::clamp(std::floor(fits * step) / step, 0.5, 4.0);
-}
-
 struct WindowHost::Sdl {
     VideoSubsystem video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> texture;
     std::unique_ptr<Renderer> stageRenderer;
+    double stageWidth = 0, stageHeight = 0;
+    StageFit fit;
+    double pixelsPerPoint = 1; // window pixels per mouse coordinate (above 1 on high-density outputs)
     unsigned long shownRevision = 0;
     bool windowStale = true; // the window lost what it showed, or shows nothing yet
     bool fingerDown = false;
-    IdleMode shownIdleMode = IdleMode::Normal;
+    KeepAwake keepAwake;
 
-    void show(const Renderer& frame, PixelRect changed);
+    bool makeStageImage(double scale);
+    bool refit();
+    void show(const Renderer& frame, brisalm::PixelRect changed);
+    void toggleFullscreen();
 
     // Feeds one event to the stage or the application; whether it may have changed the picture.
-    bool handle(const SDL_Event& e, Stage& stage, double scale);
+    bool handle(const SDL_Event& e, Stage& stage);
+    bool handlePointer(const SDL_Event& e, Stage& stage);
+    bool handleKey(const SDL_KeyboardEvent& e, Application& application);
     bool handleWindowEvent(const SDL_WindowEvent& e, Application& application);
-    void followIdleMode(IdleMode mode);
 };
 
-bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage, double scale) {
-    auto at = [scale](int x, int y) { return Point{x / scale, y / scale}; };
+// The stage's image and the window texture it goes through, at `scale`.
+bool WindowHost::Sdl::makeStageImage(double scale) {
+    stageRenderer = std::make_unique<Renderer>(stageWidth, stageHeight, scale);
+    texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    stageRenderer->pixelWidth(), stageRenderer->pixelHeight()));
+    if (!texture) {
+        return false;
+    }
+    // The stage's picture is opaque: a plain copy, not a blend, puts it on the window.
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return true;
+}
+
+// Fits the stage to the window's present size, drawn anew at the scale that fills it, so that it
+// stays sharp at any size.
+bool WindowHost::Sdl::refit() {
+    int pixelWidth = 0, pixelHeight = 0, pointWidth = 0, pointHeight = 0;
+    if (SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, &pixelHeight) != 0 || pixelWidth <= 0) {
+        return false;
+    }
+    SDL_GetWindowSize(window.get(), &pointWidth, &pointHeight);
+    pixelsPerPoint = pointWidth > 0 ? static_cast<double>(pixelWidth) / pointWidth : 1;
+    StageFit wanted = fitStage(stageWidth, stageHeight, pixelWidth, pixelHeight);
+    windowStale = true;
+    if (stageRenderer && wanted.scale == fit.scale) {
+        fit = wanted;
+        return true;
+    }
+    fit = wanted;
+    return makeStageImage(fit.scale);
+}
+
+void WindowHost::Sdl::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONUP:
+        return handlePointer(e, stage);
+    case SDL_KEYDOWN:
+        return handleKey(e.key, stage.application());
+    case SDL_WINDOWEVENT:
+        return handleWindowEvent(e.window, stage.application());
+    case SDL_RENDER_TARGETS_RESET:
+        windowStale = true;
+        return true;
+    case SDL_QUIT:
+        stage.application().exit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The mouse is the finger, through the transform the stage is drawn with.
+bool WindowHost::Sdl::handlePointer(const SDL_Event& e, Stage& stage) {
+    auto at = [this](int x, int y) { return fit.toStage(x * pixelsPerPoint, y * pixelsPerPoint); };
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) {
@@ -267,25 +307,30 @@ bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage, double scale) {
         fingerDown = false;
         stage.release(at(e.button.x, e.button.y));
         return true;
-    case SDL_KEYDOWN: {
-        auto [key, character] = deviceKey(e.key.keysym);
-        stage.application().keyDown(key, character);
-        return true;
-    }
-    case SDL_WINDOWEVENT:
-        return handleWindowEvent(e.window, stage.application());
-    case SDL_RENDER_TARGETS_RESET:
-        windowStale = true;
-        return true;
-    case SDL_QUIT:
-        stage.application().exit();
-        return false;
     default:
         return false;
     }
 }
 
+bool WindowHost::Sdl::handleKey(const SDL_KeyboardEvent& e, Application& application) {
+    HostKey key = mapKey(e.keysym.sym, e.keysym.mod);
+    switch (key.action) {
+    case HostKey::Action::DeviceKey:
+        application.keyDown(key.key, key.character);
+        return true;
+    case HostKey::Action::ToggleFullscreen:
+        if (e.repeat == 0) {
+            toggleFullscreen();
+        }
+        return false;
+    case HostKey::Action::Ignore:
+        return false;
+    }
+    return false;
+}
+
 bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& application) {
+    keepAwake.follow(e);
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (!application.active()) {
@@ -296,6 +341,9 @@ bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& a
         if (application.active()) {
             application.deactivate();
         }
+        return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        refit();
         return true;
     case SDL_WINDOWEVENT_EXPOSED:
         windowStale = true;
@@ -308,17 +356,10 @@ bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& a
     }
 }
 
-void WindowHost::Sdl::followIdleMode(IdleMode mode) {
-    if (mode == shownIdleMode) {
-        return;
-    }
-    shownIdleMode = mode;
-    mode == IdleMode::KeepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
 std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional<double> scale, VSync vsync,
                                              std::string& error, Acceleration acceleration) {
     guardX11Shutdown();
+    KeepAwake::leaveTheSaverAlone();
     auto sdl = std::make_unique<Sdl>();
     if (!sdl->video.ok) {
         error = SDL_GetError();
@@ -328,36 +369,29 @@ std::unique_ptr<WindowHost> WindowHost::open(HostSession& session, std::optional
     // too, not swallowed by SDL as a mere focus click.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const StageSettings& settings = session.stage().settings();
-    double chosen = chooseScale(scale, settings.width, settings.height);
-    sdl->window.reset(SDL_CreateWindow("Brisalm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       windowSize(settings.width, chosen),
-                                       windowSize(settings.height, chosen), SDL_WINDOW_HIDDEN));
+    sdl->stageWidth = settings.width;
+    sdl->stageHeight = settings.height;
+    FirstWindow first = placeFirstWindow(scale, settings.width, settings.height);
+    sdl->window.reset(SDL_CreateWindow(windowTitle, first.rect.x, first.rect.y, first.rect.width,
+                                       first.rect.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
     if (sdl->window) {
         sdl->renderer.reset(createRenderer(sdl->window.get(), vsync, acceleration));
     }
-    if (sdl->renderer) {
-        sdl->stageRenderer = std::make_unique<Renderer>(settings.width, settings.height, chosen);
-        sdl->texture.reset(SDL_CreateTexture(sdl->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, sdl->stageRenderer->pixelWidth(),
-                                             sdl->stageRenderer->pixelHeight()));
-    }
-    if (!sdl->texture) {
+    if (!sdl->renderer || !sdl->refit()) {
         error = SDL_GetError();
         return nullptr;
     }
-    // The stage's picture is opaque: a plain copy, not a blend, puts it on the window.
-    SDL_SetTextureBlendMode(sdl->texture.get(), SDL_BLENDMODE_NONE);
-    // SDL keeps the screen saver off by default; the app asks for that itself (keep-awake). Keys
-    // are device keys, not text: no input method is needed.
-    SDL_EnableScreenSaver();
+    dressWindow(sdl->window.get(), settings.width, settings.height,
+                session.stage().packageFolder() / "icon.png");
+    // Keys are device keys, not text: no input method is needed.
     SDL_StopTextInput();
     // Shown only now: trying an OpenGL renderer may have made the window anew.
     SDL_ShowWindow(sdl->window.get());
-    return std::unique_ptr<WindowHost>(new WindowHost(session, chosen, std::move(sdl)));
+    return std::unique_ptr<WindowHost>(new WindowHost(session, std::move(sdl)));
 }
 
-WindowHost::WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> sdl)
-    : m_session(session), m_scale(scale), m_sdl(std::move(sdl)) {}
+WindowHost::WindowHost(HostSession& session, std::unique_ptr<Sdl> sdl)
+    : m_session(session), m_sdl(std::move(sdl)) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -370,7 +404,7 @@ void WindowHost::present() {
     }
     m_sdl->shownRevision = displayRevision();
     Renderer& frame = *m_sdl->stageRenderer;
-    PixelRect changed = frame.renderChanges(m_session.stage());
+    brisalm::PixelRect changed = frame.renderChanges(m_session.stage());
     if (m_sdl->windowStale) {
         changed = {0, 0, frame.pixelWidth(), frame.pixelHeight()};
     }
@@ -379,13 +413,18 @@ void WindowHost::present() {
     }
 }
 
-void WindowHost::Sdl::show(const Renderer& frame, PixelRect changed) {
+// The stage's picture in its place, on bars of the window's own colour where it does not reach;
+// only the rows in `changed` are uploaded.
+void WindowHost::Sdl::show(const Renderer& frame, brisalm::PixelRect changed) {
     windowStale = false;
     SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
     const std::uint8_t* first = frame.pixels() + static_cast<std::ptrdiff_t>(changed.y) * frame.stride() +
                                 static_cast<std::ptrdiff_t>(changed.x) * 4;
     SDL_UpdateTexture(texture.get(), &rect, first, frame.stride());
-    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    SDL_SetRenderDrawColor(renderer.get(), barColour.r, barColour.g, barColour.b, barColour.a);
+    SDL_RenderClear(renderer.get());
+    const SDL_Rect area{fit.area.x, fit.area.y, frame.pixelWidth(), frame.pixelHeight()};
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &area);
     SDL_RenderPresent(renderer.get());
 }
 
@@ -394,8 +433,11 @@ void WindowHost::run() {
     Application& application = stage.application();
     Scheduler& scheduler = m_session.scheduler();
     net::NetLoop& network = *stage.network().loop;
-    if ((SDL_GetWindowFlags(m_sdl->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0 && !application.active()) {
-        application.activate();
+    if ((SDL_GetWindowFlags(m_sdl->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+        m_sdl->keepAwake.setFocused(true);
+        if (!application.active()) {
+            application.activate();
+        }
     }
     bool draw = true;
     while (!application.exited()) {
@@ -408,7 +450,7 @@ void WindowHost::run() {
         if (SDL_WaitEventTimeout(&e, transfers ? boundedByNetwork(waitMs(scheduler)) : waitMs(scheduler)) !=
             0) {
             do {
-                draw = m_sdl->handle(e, stage, m_scale) || draw;
+                draw = m_sdl->handle(e, stage) || draw;
             } while (!application.exited() && SDL_PollEvent(&e) != 0);
         }
         if (application.exited()) {
@@ -419,7 +461,7 @@ void WindowHost::run() {
             draw = true;
         }
         draw = runDue(scheduler) || draw;
-        m_sdl->followIdleMode(application.idleMode());
+        m_sdl->keepAwake.grant(application.idleMode(), m_sdl->window.get());
         stage.mixer().idle();
     }
 }
@@ -455,15 +497,49 @@ bool onlyAnInvisibleDisplay() {
     return invisible && asked == nullptr;
 }
 
+std::string environment(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// With an X display named and no Wayland one, SDL is held to X11: it would otherwise try a
+// Wayland connection (whose library prints its own complaints) and then fall back to offscreen.
+void preferTheNamedDisplay() {
+    if (!environment("DISPLAY").empty() && environment("WAYLAND_DISPLAY").empty() &&
+        environment("SDL_VIDEODRIVER").empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+}
+
+// Why there is no window to show, in the user's terms.
+std::string noDisplayReason() {
+    const std::string x = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (x.empty() && wayland.empty()) {
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    }
+    if (!x.empty() && wayland.empty()) {
+        if (Display* display = XOpenDisplay(x.c_str())) {
+            XCloseDisplay(display);
+            return SDL_GetError();
+        }
+        return "the X display " + x + " named by DISPLAY does not answer";
+    }
+    return SDL_GetError();
+}
+
 } // namespace
 
 int runWindow(const HostOptions& options) {
     guardX11Shutdown();
-    // Video first, so that a machine without a display hears only about that.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || onlyAnInvisibleDisplay()) {
-        const char* why =
-            SDL_GetCurrentVideoDriver() != nullptr ? "only an offscreen video driver" : SDL_GetError();
-        std::cerr << "brisalm: no display (" << why << "); use --headless\n";
+    KeepAwake::leaveTheSaverAlone();
+    preferTheNamedDisplay();
+    // Video first, so that a machine without a display hears only about that. With no display
+    // named and no driver asked for, SDL is not asked to look: it would find only an offscreen one.
+    bool named = !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty() ||
+                 !environment("SDL_VIDEODRIVER").empty();
+    if (!named || SDL_Init(SDL_INIT_VIDEO) != 0 || onlyAnInvisibleDisplay()) {
+        std::cerr << "brisalm: no display (" << noDisplayReason() << "); use --headless\n";
         SDL_Quit();
         return 3;
     }

@@ -25,15 +25,11 @@ enum class VSync { On, Off };
 // on the CPU too) for a texture upload and one quad.
 enum class Acceleration { Software, Accelerated };
 
-// The largest scale in quarter steps, from 0.5 to 4, at which a stage of the given size fits in
-// the usable area of a display (0.5 when even that does not fit).
-double fitScale(double stageWidth, double stageHeight, int usableWidth, int usableHeight);
-
 class WindowHost {
 public:
-    // Opens the window ("Brisalm", the stage size times `scale` (at most 8), or the scale that
-    // fits the display when none is given). Null, with `error` holding SDL's reason, when there is no
-    // display or the window cannot be made.
+    // Opens the window, resizable, at the stage size times `scale` when that fits the display's
+    // usable area, else at the scale that fits (see StageFit.h). Null, with `error` holding SDL's
+    // reason, when there is no display or the window cannot be made.
     static std::unique_ptr<WindowHost> open(HostSession& session, std::optional<double> scale, VSync vsync,
                                             std::string& error,
                                             Acceleration acceleration = Acceleration::Software);
@@ -49,10 +45,9 @@ public:
 
 private:
     struct Sdl;
-    WindowHost(HostSession& session, double scale, std::unique_ptr<Sdl> sdl);
+    WindowHost(HostSession& session, std::unique_ptr<Sdl> sdl);
 
     HostSession& m_session;
-    double m_scale;
     std::unique_ptr<Sdl> m_sdl;
 };
 

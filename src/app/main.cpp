@@ -1,13 +1,14 @@
 // brisalm: the app in a desktop window, or headless for tours and screenshots.
 #include "app/HeadlessMain.h"
 #include "app/HostOptions.h"
+#include "app/PackageLocation.h"
 #include "app/WindowHost.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
     using namespace brisalm::app;
-    auto parsed = parseHostOptions(argc, argv, BRISALM_PACKAGE_DIR);
+    auto parsed = parseHostOptions(argc, argv, defaultPackageFolder(BRISALM_PACKAGE_DIR));
     if (parsed.help) {
         std::cout << usage();
         return std::cout.flush() ? 0 : 1;

@@ -16,6 +16,7 @@ struct CharacterRow {
     std::string letter;
     std::string name;
     std::string text;
+    std::string figure;
 };
 
 inline const std::vector<CharacterRow>& characterRows() {
@@ -28,7 +29,7 @@ inline const std::vector<CharacterRow>& characterRows() {
         }
         for (const auto& entry : document.value("characters", nlohmann::json::array())) {
             out.push_back({entry.value("number", 0), entry.value("letter", ""), entry.value("name", ""),
-                           entry.value("text", "")});
+                           entry.value("text", ""), entry.value("figure", "")});
         }
         return out;
     }();

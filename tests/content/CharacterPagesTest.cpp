@@ -3,8 +3,11 @@
 #include "CharacterData.h"
 #include "MainFileFixture.h"
 #include "app/ClassBindings.h"
+#include "tool/CharacterTable.h"
+#include "tool/PortraitLook.h"
 
 #include <algorithm>
+#include <set>
 
 namespace brisalm::anim {
 namespace {
@@ -112,6 +115,32 @@ TEST_F(CharacterPages, EachHeadingShowsTheCharactersName) {
         }
         EXPECT_NE(std::find(texts.begin(), texts.end(), characterRow(n).name), texts.end()) << n;
     }
+}
+
+// The portraits suit the names: no boy is drawn with a headscarf, a bun, long hair, a flower,
+// earrings or a necklace, no girl with a boy's short hair, and the girls' looks still vary.
+TEST(Portraits, SuitTheFigureOfTheirName) {
+    using namespace content;
+    auto read = readCharacterTable(BRISALM_CHARACTER_TABLE);
+    ASSERT_TRUE(read.table) << read.error;
+    std::set<Hair> girlsHair;
+    std::set<Accessory> girlsAccessories;
+    for (const Character& character : read.table->all()) {
+        const PortraitLook look = portraitLook(character.number, character.figure);
+        if (character.figure == Figure::Boy) {
+            EXPECT_TRUE(look.hair == Hair::Short || look.hair == Hair::Curly) << character.number;
+            EXPECT_TRUE(look.accessory == Accessory::Glasses || look.accessory == Accessory::Hat ||
+                        look.accessory == Accessory::BowTie)
+                << character.number;
+        } else {
+            EXPECT_TRUE(look.hair == Hair::Long || look.hair == Hair::Bun || look.hair == Hair::Scarf)
+                << character.number;
+            girlsHair.insert(look.hair);
+            girlsAccessories.insert(look.accessory);
+        }
+    }
+    EXPECT_EQ(girlsHair.size(), 3u);
+    EXPECT_GE(girlsAccessories.size(), 4u);
 }
 
 } // namespace

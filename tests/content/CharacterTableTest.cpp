@@ -12,7 +12,7 @@ namespace {
 
 using test::characterRows;
 
-TEST(CharacterData, NumbersRunInLetterOrderAndNamesBeginWithTheirLetter) {
+TEST(CharacterData, NumbersRunInLetterOrderNamesBeginWithTheirLetterAndTextsAreAboutThem) {
     ASSERT_EQ(characterRows().size(), 100u);
     int previousPage = 0;
     for (std::size_t i = 0; i < characterRows().size(); ++i) {
@@ -24,7 +24,10 @@ TEST(CharacterData, NumbersRunInLetterOrderAndNamesBeginWithTheirLetter) {
         previousPage = page;
         const auto& letter = shell::letterTable[static_cast<std::size_t>(page - 4)];
         EXPECT_TRUE(row.name.starts_with(letter.glyph)) << row.number << ": " << row.name;
-        EXPECT_FALSE(row.text.empty()) << row.number;
+        // A text about the name: it names it, and none is a stand-in for a text to come.
+        EXPECT_NE(row.text.find(row.name), std::string::npos) << row.number << ": " << row.text;
+        EXPECT_EQ(row.text.find("مؤقت"), std::string::npos) << row.number << ": " << row.text;
+        EXPECT_TRUE(row.figure == "boy" || row.figure == "girl") << row.number;
     }
 }
 
@@ -39,8 +42,11 @@ TEST(CharacterTableReader, ReadsTheDataFile) {
 std::string editedTable(const std::function<void(nlohmann::json&)>& edit) {
     nlohmann::json entries = nlohmann::json::array();
     for (const test::CharacterRow& row : characterRows()) {
-        entries.push_back(
-            {{"number", row.number}, {"letter", row.letter}, {"name", row.name}, {"text", row.text}});
+        entries.push_back({{"number", row.number},
+                           {"letter", row.letter},
+                           {"name", row.name},
+                           {"figure", row.figure},
+                           {"text", row.text}});
     }
     edit(entries);
     return nlohmann::json{{"characters", entries}}.dump();
@@ -73,6 +79,9 @@ TEST(CharacterTableReader, RefusesATableTheContentCannotBeBuiltFrom) {
          "characters[0].name"},
         {"an empty name", editedTable([](auto& entries) { entries[5]["name"] = ""; }), "characters[5].name"},
         {"no text", editedTable([](auto& entries) { entries[0].erase("text"); }), "characters[0].text"},
+        {"no figure", editedTable([](auto& entries) { entries[3].erase("figure"); }), "characters[3].figure"},
+        {"an unknown figure", editedTable([](auto& entries) { entries[3]["figure"] = "man"; }),
+         "characters[3].figure"},
         {"a letter without characters", editedTable([](auto& entries) {
              for (auto& entry : entries) {
                  if (entry["letter"] == "yaa") {

@@ -2,6 +2,7 @@
 // app's classes look up, and the frames each must cover.
 #include "MainFileFixture.h"
 #include "runtime/media/Sound.h"
+#include "shell/LinkSettings.h"
 
 #include <algorithm>
 #include <map>
@@ -224,6 +225,28 @@ TEST_F(MainFile, TheLetterScreenStartsAPlayableSound) {
     EXPECT_GE(decoded.sound->frameCount(), 22050u * 3) << "long enough to play on into a letter page";
 }
 
+// The contact screen shows what each row opens, as the build's link settings name it, so that a
+// desktop without a dialer or a mail program still shows the number or the address.
+TEST_F(MainFile, EveryContactRowShowsTheValueItOpens) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"ContactTele1ButtonDetail", shell::links::tele1},
+        {"ContactTele2ButtonDetail", shell::links::tele2},
+        {"ContactTele3ButtonDetail", shell::links::tele3},
+        {"ContactFaxButtonDetail", shell::links::fax},
+        {"ContactMailButtonDetail", shell::links::mail1},
+        {"ContactWebButtonDetail", shell::links::web},
+        {"ContactAddressButtonDetail", shell::links::address},
+    };
+    for (const auto& [name, link] : rows) {
+        const auto* text = std::get_if<TextSymbol>(&symbol(name).body);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_FALSE(text->text.empty()) << name;
+        EXPECT_NE(std::string_view(link).find(text->text), std::string_view::npos)
+            << name << ": " << text->text;
+        EXPECT_EQ(text->text.find(':'), std::string::npos) << name << " shows its scheme: " << text->text;
+    }
+}
+
 TEST_F(MainFile, EveryTextIsArabicRightToLeftInAnInstalledArabicFont) {
     for (const auto& [name, each] : document().symbols) {
         if (const auto* text = std::get_if<TextSymbol>(&each.body)) {
@@ -231,10 +254,12 @@ TEST_F(MainFile, EveryTextIsArabicRightToLeftInAnInstalledArabicFont) {
             EXPECT_TRUE(text->format.font == "Noto Sans Arabic" || text->format.font == "Noto Naskh Arabic")
                 << name;
             EXPECT_NE(text->format.align, TextAlign::Left) << name;
-            // A text that the app writes at run time (a download's percentage) is placed empty.
+            // The contact rows' numbers and addresses are written as they are dialled and typed; a
+            // text that the app writes at run time (a download's percentage) is placed empty.
+            const bool contactValue = name.starts_with("Contact") && name.ends_with("Detail");
             const bool hasArabicLetter =
                 text->text.find("\xD8") != std::string::npos || text->text.find("\xD9") != std::string::npos;
-            EXPECT_TRUE(hasArabicLetter || text->text.empty()) << name << ": " << text->text;
+            EXPECT_TRUE(hasArabicLetter || contactValue || text->text.empty()) << name << ": " << text->text;
         }
     }
 }

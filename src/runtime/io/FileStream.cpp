@@ -29,7 +29,8 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
 
 // Writes `bytes` to a new temporary file in `folder` and renames it to `target`.
 bool replaceFile(const fs::path& folder, const fs::path& target, std::span<const std::uint8_t> bytes) {
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = std::string(".").append(target.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / name).string();
     int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;

@@ -3,6 +3,7 @@
 #include "runtime/media/SilentMixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <cstdio>
 
 namespace brisalm::media {
@@ -17,9 +18,18 @@ void audioCallback(void* userdata, Uint8* stream, int length) {
     static_cast<MixerCore*>(userdata)->mix(reinterpret_cast<float*>(stream), frames);
 }
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA's library writes each step of a failed device search to the terminal (eight lines on a
+// machine without sound) before SDL reports the failure, which the caller says in one line.
+void quietAlsa() {
+    snd_lib_error_set_handler(ignoreAlsaMessage);
+}
+
 } // namespace
 
 std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

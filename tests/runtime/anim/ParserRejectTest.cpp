@@ -3,6 +3,7 @@
 #include "runtime/anim/Limits.h"
 #include "runtime/anim/Parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -98,8 +99,9 @@ std::string base64Of(const Bytes& bytes) {
 
 const Bytes announce2e60 = {0x10, 0, 0, 0, 0, 0, 0, 0};
 Bytes withHeader(std::uint8_t head, const Bytes& length) {
-    Bytes bytes = {head};
-    bytes.insert(bytes.end(), length.begin(), length.end());
+    Bytes bytes(1 + length.size());
+    bytes[0] = head;
+    std::copy(length.begin(), length.end(), bytes.begin() + 1);
     return bytes;
 }
 
@@ -293,7 +295,7 @@ std::vector<RejectCase> rejectCases() {
         {"InstanceExplosion", json(explode), K::TooMany},
         {"TooManySymbols", json([](Json& t) {
              for (std::size_t i = 0; i < limits::maxSymbols; ++i) {
-                 t["symbols"]["s" + std::to_string(i)] = {{"kind", "shape"}};
+                 t["symbols"][std::string("s").append(std::to_string(i))] = {{"kind", "shape"}};
              }
          }),
          K::TooMany, "symbols"},

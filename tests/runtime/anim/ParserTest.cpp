@@ -189,11 +189,11 @@ Json chainOf(int n) {
     Json tree = minimalTree();
     tree["root"] = "S0";
     tree["symbols"] = Json::object();
+    auto name = [](int i) { return std::string("S").append(std::to_string(i)); };
     for (int i = 0; i + 1 < n; ++i) {
-        tree["symbols"]["S" + std::to_string(i)] = {
-            {"kind", "clip"}, {"placements", {{{"symbol", "S" + std::to_string(i + 1)}}}}};
+        tree["symbols"][name(i)] = {{"kind", "clip"}, {"placements", {{{"symbol", name(i + 1)}}}}};
     }
-    tree["symbols"]["S" + std::to_string(n - 1)] = {{"kind", "shape"}};
+    tree["symbols"][name(n - 1)] = {{"kind", "shape"}};
     return tree;
 }
 

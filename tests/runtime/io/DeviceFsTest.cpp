@@ -41,7 +41,7 @@ protected:
     std::string contentOf(const std::string& devicePath) {
         auto read = FileStream(m_device).readWhole(devicePath);
         return read.ok() ? std::string(read.bytes().begin(), read.bytes().end())
-                         : "<" + std::string(describe(read.failure())) + ">";
+                         : std::string("<").append(describe(read.failure())).append(">");
     }
     std::vector<std::string> folderListing(const std::string& deviceFolder) {
         std::vector<std::string> names;

@@ -27,7 +27,7 @@ TEST(Sha256Test, HexReadsBackAndRefusesAnythingElse) {
     }
     EXPECT_EQ(digestFromHex(upper), digest);
     for (std::string bad : {std::string(), toHex(digest).substr(1), toHex(digest) + "0", std::string(64, 'g'),
-                            "+" + toHex(digest).substr(1)}) {
+                            std::string("+").append(toHex(digest).substr(1))}) {
         EXPECT_FALSE(digestFromHex(bad)) << bad;
     }
 }

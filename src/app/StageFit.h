@@ -1,0 +1,47 @@
+// StageFit: where the window host draws the stage in its window, and the window's first size.
+//
+// The stage keeps its aspect: it is drawn as large as the window allows, centred, with bars at
+// the sides or at the top and bottom. The pointer goes through the same transform, so a click
+// lands where the stage shows what is under it. The window starts at a quarter-step scale that
+// fits the display's usable area with room for the window manager's frame, and is placed wholly
+// inside that area. Plain geometry: no SDL here.
+#pragma once
+
+#include "runtime/display/Geometry.h"
+
+#include <optional>
+
+namespace brisalm::app {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct StageFit {
+    double scale = 1;
+    PixelRect area; // where the stage's picture goes, in window pixels
+
+    Point toStage(double windowX, double windowY) const {
+        return Point{(windowX - area.x) / scale, (windowY - area.y) / scale};
+    }
+};
+
+// The stage of `stageWidth` × `stageHeight` fitted into a window of `windowWidth` × `windowHeight`
+// pixels.
+StageFit fitStage(double stageWidth, double stageHeight, int windowWidth, int windowHeight);
+
+// The largest scale in quarter steps, from 0.5 to 4, at which a stage of the given size fits in
+// the usable area of a display (0.5 when even that does not fit).
+double fitScale(double stageWidth, double stageHeight, int usableWidth, int usableHeight);
+
+// The window's first place and size in the display's usable area: the asked scale when the
+// window fits there at it, else the scale that fits; the frame a window manager adds around the
+// window (title bar included) is left room for.
+struct FirstWindow {
+    double scale = 1;
+    PixelRect rect; // the window's inside, without the frame
+};
+FirstWindow firstWindow(double stageWidth, double stageHeight, std::optional<double> asked,
+                        const PixelRect& usable);
+
+} // namespace brisalm::app
