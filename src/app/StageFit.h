@@ -13,10 +13,6 @@
 
 namespace brisalm::app {
 
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 struct StageFit {
     double scale = 1;
     PixelRect area; // where the stage's picture goes, in window pixels

@@ -215,7 +215,7 @@ struct WindowHost::Sdl {
 
     bool makeStageImage(double scale);
     bool refit();
-    void show(const Renderer& frame, brisalm::PixelRect changed);
+    void show(const Renderer& frame, PixelRect changed);
     void toggleFullscreen();
 
     // Feeds one event to the stage or the application; whether it may have changed the picture.
@@ -404,7 +404,7 @@ void WindowHost::present() {
     }
     m_sdl->shownRevision = displayRevision();
     Renderer& frame = *m_sdl->stageRenderer;
-    brisalm::PixelRect changed = frame.renderChanges(m_session.stage());
+    PixelRect changed = frame.renderChanges(m_session.stage());
     if (m_sdl->windowStale) {
         changed = {0, 0, frame.pixelWidth(), frame.pixelHeight()};
     }
@@ -415,7 +415,7 @@ void WindowHost::present() {
 
 // The stage's picture in its place, on bars of the window's own colour where it does not reach;
 // only the rows in `changed` are uploaded.
-void WindowHost::Sdl::show(const Renderer& frame, brisalm::PixelRect changed) {
+void WindowHost::Sdl::show(const Renderer& frame, PixelRect changed) {
     windowStale = false;
     SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
     const std::uint8_t* first = frame.pixels() + static_cast<std::ptrdiff_t>(changed.y) * frame.stride() +

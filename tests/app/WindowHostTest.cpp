@@ -448,10 +448,10 @@ TEST(WindowHostScale, FitsTheStageInQuarterSteps) {
 
 TEST(WindowHostScale, TheFirstWindowFitsTheUsableAreaWithRoomForItsFrame) {
     struct Case {
-        app::PixelRect usable;
+        PixelRect usable;
         std::optional<double> asked;
         double scale;
-        app::PixelRect window;
+        PixelRect window;
     };
     const Case cases[] = {
         {{0, 0, 1280, 1024}, std::nullopt, 1.0, {400, 129, 480, 800}}, // 1.25 leaves no room for a title bar
@@ -476,7 +476,7 @@ TEST(WindowHostScale, FitsTheStageInsideAnyWindowWithItsAspectKept) {
     struct Case {
         int width, height;
         double scale;
-        app::PixelRect area;
+        PixelRect area;
     };
     const Case cases[] = {
         {480, 800, 1.0, {0, 0, 480, 800}},

@@ -12,6 +12,12 @@ struct Point {
     double y = 0;
 };
 
+// A box of whole device pixels: what a renderer draws again, where a window shows the stage.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
 // An axis-aligned box; `empty()` boxes take no part in unions.
 struct Bounds {
     double left = 0, top = 0, width = 0, height = 0;

@@ -26,12 +26,6 @@
 
 namespace brisalm {
 
-// A box of device pixels.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool empty() const { return width <= 0 || height <= 0; }
-};
-
 class Renderer {
 public:
     Renderer(double width, double height, double scale);
