@@ -24,6 +24,9 @@ double peakRssMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+constexpr std::int64_t networkTurnEvery = 1'000;
+constexpr double networkWaitMs = 10'000;
+
 void BM_RandomTaps(benchmark::State& state) {
     const auto taps = state.range(0);
     for (auto _ : state) {
@@ -34,9 +37,14 @@ void BM_RandomTaps(benchmark::State& state) {
         std::uniform_real_distribution<double> x(0, driver.stage().settings().width);
         std::uniform_real_distribution<double> y(0, driver.stage().settings().height);
         double before = heapInUseKb();
-        for (std::int64_t i = 0; i < taps; ++i) {
+        for (std::int64_t i = 1; i <= taps; ++i) {
             driver.tap({x(random), y(random)});
             driver.tick(1);
+            // The window's loop runs the network at every turn; the virtual clock never does, so
+            // probes and downloads that taps on video buttons start would otherwise pile up.
+            if (i % networkTurnEvery == 0 || i == taps) {
+                driver.await(networkWaitMs);
+            }
         }
         state.counters["heapGrowthKB"] = heapInUseKb() - before;
         state.counters["peakRssMB"] = peakRssMb();
