@@ -8,7 +8,8 @@ import sys
 
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
-# figure, benchmark (the start of its run name), what is read, goal, unit shown
+# figure, benchmark (the start of its run name; two of them for the ratio of their times), what is
+# read (time, or a counter), goal, unit shown
 FIGURES = [
     ("tick, 500 objects / 50 playing clips", "BM_TickOfBusyScene/objects:500", "time", 33, "us"),
     ("tick, 5,000 objects / 50 clips, over the 500", ("BM_TickOfBusyScene/objects:5000",
@@ -27,6 +28,10 @@ FIGURES = [
     ("idle window, main screen (% of a core)", "BM_AppIdleCpu/main_screen", "cpu_percent_of_core", 0.3, "%"),
     ("idle window, character page (% of a core)", "BM_AppIdleCpu/character_page", "cpu_percent_of_core",
      0.3, "%"),
+    ("video integrity check, 256 MiB, over sha256sum", "BM_IntegrityCheckAgainstSha256sum", "ratio", 0.35,
+     "x"),
+    ("video download, 256 MiB, over curl", "BM_DownloadAgainstCurl", "ratio", 1.1, "x"),
+    ("video download: peak memory over the body", "BM_DownloadAgainstCurl", "peak_over_body_MiB", 16, "MiB"),
 ]
 
 
@@ -50,7 +55,7 @@ def values(runs, prefix, what, unit):
 
 
 def measured(runs, source, what, unit):
-    if what == "ratio":
+    if isinstance(source, tuple):
         top, bottom = values(runs, source[0], "time", "s"), values(runs, source[1], "time", "s")
         if not top or not bottom:
             return []
