@@ -34,10 +34,10 @@ std::shared_ptr<TextField> field(const std::string& text, const std::string& fon
 
 } // namespace
 
-double measuredHeight(const TextSpec& spec) {
+double measuredHeight(const TextSpec& body) {
     constexpr double anyHeight = 100000;
-    auto made = field(spec.text, std::string(spec.font), spec.size, spec.weight == Weight::Bold,
-                      alignOf(spec.align), spec.width, anyHeight);
+    auto made = field(body.text, std::string(body.font), body.size, body.weight == Weight::Bold,
+                      alignOf(body.align), body.width, anyHeight);
     return measureText(*made).height;
 }
 

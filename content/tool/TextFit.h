@@ -8,7 +8,7 @@
 namespace brisalm::content {
 
 // The height that a TextSpec's text takes at its size, wrapped at its width.
-double measuredHeight(const TextSpec& spec);
+double measuredHeight(const TextSpec& body);
 
 // Whether the text symbol `symbol` of a built document ({"kind": "text", ...}) shows whole in
 // its box.
