@@ -141,6 +141,8 @@ void BM_DownloadAgainstCurl(benchmark::State& state) {
     auto loop = std::make_shared<net::NetLoop>();
     net::HttpSettings settings;
     settings.caFile = server.caFile();
+    settings.maxBodyBytes = size; // far past the app's own cap, to measure a transfer of this size
+    settings.bodyBudgetBytes = size;
     net::HttpClient client(loop, settings);
     std::vector<double> ours;
     std::vector<double> theirs;

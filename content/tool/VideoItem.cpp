@@ -40,9 +40,12 @@ constexpr double hostX = paneArea::insetX + screenInsetX;
 constexpr double hostY = pictureTop + paneArea::insetY + screenInsetY - barTop;
 
 constexpr int spinnerFrames = 24;
-constexpr int warningFrames = 30;
 constexpr double warningInset = 6;
 constexpr int warningFadeFrames = 8;
+constexpr int warningHoldFrames = 90; // three seconds
+// Frame 1 empty, then fade in, hold and fade out, and an empty last frame where it stops: played
+// again from frame 2 at a later failure, it shows again.
+constexpr int warningFrames = 2 + warningFadeFrames + warningHoldFrames + warningFadeFrames + 1;
 
 std::string bar(Widgets& kit) {
     ShapeBuilder shape;
@@ -112,7 +115,18 @@ std::string spinner(Widgets& kit) {
     return kit.document().add("VideoSpinner", clip);
 }
 
-// Empty at rest on frame 1; played from frame 2, a rose banner fades in over the text and stays.
+// The warning's keys at (x, y): faded in from frame 2, held, faded out by its last shown frame.
+std::vector<Key> fadeInAndOut(double x, double y) {
+    const int shownFrom = 2 + warningFadeFrames;
+    const int shownUntil = shownFrom + warningHoldFrames;
+    return {{.frame = 2, .x = x, .y = y, .alpha = 0},
+            {.frame = shownFrom, .x = x, .y = y, .alpha = 1},
+            {.frame = shownUntil, .x = x, .y = y, .alpha = 1},
+            {.frame = shownUntil + warningFadeFrames, .x = x, .y = y, .alpha = 0}};
+}
+
+// Empty at rest on frame 1; played from frame 2, a rose banner fades in over the text, stays for
+// three seconds and fades out.
 std::string warning(Widgets& kit) {
     const double width = textRight - statusX + 4;
     const double height = barHeight - 2 * warningInset;
@@ -123,21 +137,16 @@ std::string warning(Widgets& kit) {
                                    width - 2 * gap, Weight::Bold, Align::Center);
     ClipBuilder clip(warningFrames);
     clip.stopped().stopAt(warningFrames);
-    const Key faded{.frame = 2, .x = statusX - 4, .y = warningInset, .alpha = 0};
-    Key shown = faded;
-    shown.frame = 2 + warningFadeFrames;
-    shown.alpha = 1;
-    clip.place({.symbol = kit.document().add("VideoWarningPlate", plate),
-                .depth = 1,
-                .span = {2, warningFrames},
-                .keys = {faded, shown}});
-    Key wordsFaded = faded;
-    wordsFaded.x += gap;
-    wordsFaded.y += typography::topForCentre(typography::uiFont, size, height / 2);
-    Key wordsShown = wordsFaded;
-    wordsShown.frame = shown.frame;
-    wordsShown.alpha = 1;
-    clip.place({.symbol = words, .depth = 2, .span = {2, warningFrames}, .keys = {wordsFaded, wordsShown}});
+    const Span shown{2, warningFrames - 1};
+    const std::string plateSymbol = kit.document().add("VideoWarningPlate", plate);
+    clip.place(
+        {.symbol = plateSymbol, .depth = 1, .span = shown, .keys = fadeInAndOut(statusX - 4, warningInset)});
+    clip.place(
+        {.symbol = words,
+         .depth = 2,
+         .span = shown,
+         .keys = fadeInAndOut(statusX - 4 + gap, warningInset + typography::topForCentre(typography::uiFont,
+                                                                                         size, height / 2))});
     return kit.document().add("VideoWarning", clip);
 }
 

@@ -23,4 +23,9 @@ std::optional<io::WriteFailure> writeDownloadedBody(std::shared_ptr<const io::De
     return stream.writeWhole(location, body);
 }
 
+void removeLeftoverWrites(std::shared_ptr<const io::DeviceFs> device, std::string_view stem) {
+    const std::string location = writeLocation(*device, stem);
+    io::FileStream(std::move(device)).removeLeftovers(location);
+}
+
 } // namespace brisalm::video

@@ -32,5 +32,7 @@ std::string writeLocation(const io::DeviceFs& device, std::string_view stem);
 std::optional<io::WriteFailure> writeDownloadedBody(std::shared_ptr<const io::DeviceFs> device,
                                                     std::string_view stem,
                                                     std::span<const std::uint8_t> body);
+// Removes what killed writes of `stem` left behind; another process's write in progress stays.
+void removeLeftoverWrites(std::shared_ptr<const io::DeviceFs> device, std::string_view stem);
 
 } // namespace brisalm::video

@@ -8,6 +8,8 @@
 #include "video/Percentage.h"
 #include "video/VideoDigests.h"
 
+#include <iostream>
+
 namespace brisalm::video {
 
 namespace {
@@ -92,6 +94,7 @@ void VideoItem::setUp() {
     setSpinnerVisible(false);
     m_count = 0;
     m_lookupFiles = makeLookupFiles(m_stem);
+    removeLeftoverWrites(m_device, m_stem);
     markStored(lookupExists(m_lookupFiles.first) || lookupExists(m_lookupFiles.second));
     arm();
     m_state = VideoState::Ready;
@@ -147,22 +150,34 @@ void VideoItem::handleStatusReport() {
         if (!lookupExists(*file)) {
             continue;
         }
-        switch (showStoredVideo(*file)) {
-        case StoredCopy::Shown:
-        case StoredCopy::Unreadable: // the item stays Probing, with no report left to wait for
+        // A copy that cannot be read whole is passed over like one that fails the check.
+        if (showStoredVideo(*file) == StoredCopy::Shown) {
             return;
-        case StoredCopy::PassedOver:
-            break;
         }
     }
     if (m_monitor->available()) {
         startDownload();
         return;
     }
+    endAttempt("no network");
+}
+
+void VideoItem::endAttempt(std::string_view cause) {
+    std::cerr << "brisalm: video " << m_stem << ": " << cause << '\n';
+    setSpinnerVisible(false);
+    if (auto field = status1()) {
+        field->setVisible(false);
+    }
     if (auto warning = ww()) {
         warning->gotoAndPlay(2);
     }
+    arm();
     m_state = VideoState::Offline;
+}
+
+bool VideoItem::passesIntegrityCheck(const io::Bytes& bytes) const {
+    auto expected = videoDigest(m_stem);
+    return expected && net::sha256(bytes) == *expected;
 }
 
 StoredCopy VideoItem::showStoredVideo(const std::string& lookupFile) {
@@ -171,8 +186,7 @@ StoredCopy VideoItem::showStoredVideo(const std::string& lookupFile) {
         return StoredCopy::Unreadable;
     }
     m_byteBuffer = std::make_shared<const io::Bytes>(std::move(read).bytes());
-    auto expected = videoDigest(m_stem);
-    if (!expected || net::sha256(*m_byteBuffer) != *expected) {
+    if (!passesIntegrityCheck(*m_byteBuffer)) {
         return StoredCopy::PassedOver;
     }
     m_loadSettings->codeImport = CodeImport::Allowed;
@@ -203,26 +217,39 @@ void VideoItem::startDownload() {
         {.progress = [me](std::uint64_t received,
                           std::uint64_t announced) { me->onProgress(double(received), double(announced)); },
          .complete = CompleteHandler(me),
-         .failed = nullptr});
+         .failed = [me](const std::string& cause) { me->endAttempt("download failed: " + cause); }});
     m_state = VideoState::Downloading;
 }
 
 void VideoItem::onProgress(double received, double announced) {
+    m_lengthAnnounced = announced > 0;
     if (auto field = status1()) {
         field->setText(percentageText(received, announced));
     }
 }
 
 void VideoItem::complete_handler1(const io::Bytes& body) {
+    if (!passesIntegrityCheck(body)) {
+        endAttempt("download failed: the body does not match its digest");
+        return;
+    }
+    if (auto failure = writeDownloadedBody(m_device, m_stem, body)) {
+        endAttempt("download failed: cannot write " + writeLocation(*m_device, m_stem) + ": " +
+                   std::string(io::describe(*failure)));
+        return;
+    }
+    // With no length announced the percentage never reads "100%"; a body that passed and was
+    // written is stored all the same.
     auto field = status1();
-    if (field && field->text() == storedAtCompletion) {
+    if (!m_lengthAnnounced || (field && field->text() == storedAtCompletion)) {
         markStored(true);
         setSpinnerVisible(false);
-        field->setVisible(false);
+        if (field) {
+            field->setVisible(false);
+        }
         arm();
         m_state = VideoState::Ready;
     }
-    writeDownloadedBody(m_device, m_stem, body);
 }
 
 } // namespace brisalm::video

@@ -11,6 +11,10 @@
 // with the network available the video is downloaded with its percentage in `status1` and written
 // to storage; otherwise the warning `ww` plays. The status handler and a download hold the item,
 // so work started by an item whose screen has been left runs to its end on the dropped item.
+// Every attempt ends: a stored copy shown, a download stored, or, with no network or a download
+// that failed (transport, status, cap, digest, write), the warning played with the button armed
+// again, so that the next tap runs the whole road anew. Only a body that passes the integrity
+// check is written.
 #pragma once
 
 #include "runtime/display/Button.h"
@@ -28,6 +32,8 @@
 
 namespace brisalm::video {
 
+// Offline: the last attempt ended without a video (no network, or the download failed); the
+// warning plays and the button is armed, so a tap probes again as from Ready.
 enum class VideoState { Ready, Probing, Downloading, Showing, Offline };
 // What showStoredVideo did with a lookup file that tested present.
 enum class StoredCopy { Shown, PassedOver, Unreadable };
@@ -48,13 +54,15 @@ public:
     void clickM1(PointerEvent&);
     // A progress report of the item's download: bytes received and bytes announced (0: none).
     void onProgress(double received, double announced);
-    // The completion of the item's download, run by the handler made for that download: marks the
-    // item stored and ready again when the percentage text reads "100%", and in every case writes
-    // the body as the stored video file.
+    // The completion of the item's download, run by the handler made for that download. Only a
+    // body that passes the integrity check is written as the stored video file; once it is, the
+    // item is marked stored and ready again when the percentage text reads "100%" (or when no
+    // length was announced). A body that fails the check or cannot be written ends the attempt.
     void complete_handler1(const io::Bytes& body);
     // Reads `lookupFile` whole, checks it against the item's expected digest and, when it passes,
     // starts loading it and goes to "ss" (Shown). A file that fails the check is PassedOver; one
-    // that cannot be read whole is Unreadable, and nothing else happens.
+    // that cannot be read whole is Unreadable, and nothing else happens. The status handler goes
+    // on past both alike.
     StoredCopy showStoredVideo(const std::string& lookupFile);
 
     bool armed() const;
@@ -83,6 +91,10 @@ private:
     // The branches of the first report after a tap, run by that tap's status handler.
     void handleStatusReport();
     void startDownload();
+    // An attempt that ends without a video (no network, a failed download): one line on stderr,
+    // spinner and percentage hidden, the warning played, the button armed for the next tap.
+    void endAttempt(std::string_view cause);
+    bool passesIntegrityCheck(const io::Bytes& bytes) const;
 
     void arm();
     void disarm();
@@ -94,6 +106,8 @@ private:
     VideoSettings m_settings;
     net::Network m_network;
     std::optional<VideoState> m_state;
+    // Whether the current download's last progress report announced a length.
+    bool m_lengthAnnounced = true;
     // Made by the set-up.
     std::shared_ptr<Loader> m_myloader1;
     std::optional<io::FileStream> m_readStream;

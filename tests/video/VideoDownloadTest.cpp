@@ -3,6 +3,7 @@
 // faults of the network and of storage.
 #include "DemoServer.h"
 #include "VideoFixture.h"
+#include "video/VideoLimits.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -14,6 +15,11 @@
 
 namespace brisalm::video::test {
 namespace {
+
+ino_t statInode(const fs::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 const std::string file001 = "video_001.anim";
 
@@ -46,11 +52,6 @@ protected:
         }
         std::sort(names.begin(), names.end());
         return names;
-    }
-    void expectStuckDownloading(const std::shared_ptr<VideoItem>& video, const std::string& what) {
-        EXPECT_EQ(video->state(), VideoState::Downloading) << what;
-        EXPECT_TRUE(video->loading()->visible()) << what;
-        EXPECT_FALSE(video->armed()) << what;
     }
 
     static std::unique_ptr<brisalm::test::DemoServer> s_server;
@@ -150,45 +151,109 @@ TEST_F(VideoDownloadTest, TheWrittenFileIsFoundOnlyWhereTheUserFolderIsALookupRo
     }
 }
 
-TEST_F(VideoDownloadTest, WithNoLengthAnnouncedTheFileIsWrittenButTheItemStaysDownloading) {
-    startApp(served("nolength"));
-    auto video = enter("cb3");
-    tapAndAwait(video);
-    expectStuckDownloading(video, "no length");
-    EXPECT_EQ(video->vv()->currentFrame(), 1);
-    EXPECT_EQ(video->status1()->text().find_first_of("0123456789"), std::string::npos)
-        << video->status1()->text();
-    EXPECT_EQ(stored(firstFolder + std::string("video_003.anim")), sampleVideo("003"));
-    enter("cb4");
-    EXPECT_EQ(enter("cb3")->vv()->currentFrame(), 2) << "the next entry finds it";
-}
-
-TEST_F(VideoDownloadTest, AFailedDownloadWritesNothingAndLeavesTheItemDownloading) {
+TEST_F(VideoDownloadTest, EveryAttemptEndsAndOnlyABodyThatPassesIsKept) {
     const io::Bytes earlier{'o', 'l', 'd'}; // fails the check, so the tap downloads
     struct Case {
         std::string what;
         NetworkPlaces places;
+        std::string cause; // in the line on stderr; empty: the video is stored
     } cases[] = {
-        {"error status", served("no-such-folder")},
-        {"cut body", served("cut")},
-        {"reset", served("reset")},
-        {"stall", served("stall")},
-        {"redirect to http", served("redirect-http")},
+        {"no length announced", served("nolength"), ""},
+        {"error status", served("error"), "download failed: HTTP 500"},
+        {"not found", served("no-such-folder"), "download failed: HTTP 404"},
+        {"cut body", served("cut"), "download failed: "},
+        {"reset", served("reset"), "download failed: "},
+        {"stall", served("stall"), "download failed: "},
+        {"wrong bytes", served("corrupt"), "download failed: the body does not match its digest"},
+        {"another stem's body", served("other"), "download failed: the body does not match its digest"},
+        {"over the cap", served("oversize"), "download failed: body of "},
+        {"redirect to http", served("redirect-http"), "download failed: "},
         {"untrusted certificate",
-         {.probe = s_server->probe(), .contentBase = s_server->untrusted(), .caFile = s_server->caFile()}},
-        {"no such server",
-         {.probe = s_server->probe(), .contentBase = "https://127.0.0.1:1", .caFile = s_server->caFile()}},
+         {.probe = s_server->probe(), .contentBase = s_server->untrusted(), .caFile = s_server->caFile()},
+         "download failed: "},
+        {"offline", {.contentBase = s_server->base(), .caFile = s_server->caFile()}, "no network"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         fs::remove_all(m_root / "storage");
         put(firstFolder + file001, earlier);
         startApp(c.places);
         auto video = enter("cb1");
+        ::testing::internal::CaptureStderr();
         tapAndAwait(video);
-        expectStuckDownloading(video, c.what);
-        EXPECT_EQ(video->vv()->currentFrame(), 2) << c.what << ": as the set-up found it";
-        EXPECT_EQ(stored(firstFolder + file001), earlier) << c.what;
-        EXPECT_EQ(listing(firstFolder), std::vector<std::string>{file001}) << c.what;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(video->loading()->visible());
+        EXPECT_FALSE(video->status1()->visible());
+        EXPECT_TRUE(video->armed());
+        EXPECT_EQ(video->vv()->currentFrame(), 2) << "stored, or as the set-up found it";
+        if (c.cause.empty()) {
+            EXPECT_EQ(video->state(), VideoState::Ready);
+            EXPECT_EQ(video->ww()->currentFrame(), 1);
+            EXPECT_EQ(stored(firstFolder + file001), sampleVideo("001"));
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(video->state(), VideoState::Offline);
+            EXPECT_EQ(video->ww()->currentFrame(), 2);
+            EXPECT_TRUE(video->ww()->playing());
+            EXPECT_EQ(stored(firstFolder + file001), earlier) << "nothing unusable is kept";
+            EXPECT_TRUE(err.starts_with("brisalm: video 001: " + c.cause)) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        }
+        EXPECT_EQ(listing(firstFolder), std::vector<std::string>{file001});
+
+        // The next tap runs the whole road again: a new probe, the lookups, the download.
+        tap(video);
+        EXPECT_EQ(video->state(), VideoState::Probing);
+        EXPECT_TRUE(video->monitor()->running());
+        EXPECT_TRUE(video->loading()->visible());
+        ::testing::internal::CaptureStderr();
+        awaitNetwork();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(video->state(), c.cause.empty() ? VideoState::Showing : VideoState::Offline);
+    }
+}
+
+TEST_F(VideoDownloadTest, ADownloadReplacesAnUnreadableFirstFileOrEndsWhereItCannot) {
+    const std::string first = firstFolder + file001;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool replaced;
+    } cases[] = {
+        {"a FIFO",
+         [&] {
+             fs::create_directories(host(firstFolder));
+             ASSERT_EQ(::mkfifo(host(first).c_str(), 0600), 0);
+         },
+         true},
+        {"a file over the cap",
+         [&] {
+             put(first, {});
+             fs::resize_file(host(first), video::maxVideoBytes + 1); // sparse
+         },
+         true},
+        {"a folder", [&] { fs::create_directories(host(first)); }, false},
+        {"a file where the Movalde folder must go", [&] { put("/storage/emulated/0/Movalde", {'x'}); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_root / "storage");
+        c.make();
+        startApp(served());
+        auto video = enter("cb1");
+        ::testing::internal::CaptureStderr();
+        tapAndAwait(video);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.replaced) {
+            EXPECT_EQ(video->state(), VideoState::Ready);
+            EXPECT_EQ(stored(first), sampleVideo("001"));
+            continue;
+        }
+        EXPECT_EQ(video->state(), VideoState::Offline) << "a failed write is not shown as saved";
+        EXPECT_EQ(video->vv()->currentFrame(), fs::exists(host(first)) ? 2 : 1);
+        EXPECT_TRUE(video->armed());
+        EXPECT_TRUE(err.starts_with("brisalm: video 001: download failed: cannot write " + first)) << err;
     }
 }
 
@@ -258,25 +323,33 @@ TEST_F(VideoDownloadTest, EndingTheRunMidProbeOrMidDownloadLetsGoOfTheItems) {
     }
 }
 
-TEST_F(VideoDownloadTest, OfTwoDownloadsOfOneStemTheLaterCompletionIsKept) {
-    const io::Bytes other{'o', 't', 'h', 'e', 'r'};
+TEST_F(VideoDownloadTest, OfTwoDownloadsOfOneStemEachCompletionReplacesTheFileWhole) {
+    const auto good = sampleVideo("001");
+    const std::string folder = "/home/reader/Movalde/Brisalm/Video/";
+    auto inode = [&] { return statInode(host(folder + file001)); };
     for (bool droppedFirst : {true, false}) {
-        fs::remove_all(m_root / "storage");
+        fs::remove_all(m_root / "home");
         startApp(served("slow"), "/home/reader/"); // found nowhere: each tap downloads
         auto dropped = enter("cb1");
         tap(dropped);
         enter("cb2");
         auto current = enter("cb1");
+        std::vector<ino_t> written;
+        auto completeCurrent = [&] {
+            current->complete_handler1(good);
+            written.push_back(inode());
+        };
         if (!droppedFirst) {
-            current->complete_handler1(other);
+            completeCurrent();
         }
         awaitNetwork();
+        written.push_back(inode());
         if (droppedFirst) {
-            current->complete_handler1(other);
+            completeCurrent();
         }
-        const std::string written = "/home/reader/Movalde/Brisalm/Video/" + file001;
-        EXPECT_EQ(stored(written), droppedFirst ? other : sampleVideo("001")) << droppedFirst;
-        EXPECT_EQ(listing("/home/reader/Movalde/Brisalm/Video/"), std::vector<std::string>{file001});
+        EXPECT_NE(written[0], written[1]) << droppedFirst << ": the later completion wrote a new file";
+        EXPECT_EQ(stored(folder + file001), good) << droppedFirst;
+        EXPECT_EQ(listing(folder), std::vector<std::string>{file001});
     }
 }
 
@@ -297,7 +370,7 @@ bool makeReadOnly(const fs::path& folder, bool readOnly) {
     return done;
 }
 
-TEST_F(VideoDownloadTest, AWriteThatFailsKeepsTheStoredFileAndTheItemRuns) {
+TEST_F(VideoDownloadTest, AWriteThatFailsKeepsTheStoredFileAndEndsTheAttempt) {
     const io::Bytes earlier{'o', 'l', 'd'};
     for (const char* fault : {"storage full", "read-only folder"}) {
         fs::remove_all(m_root / "storage");
@@ -321,7 +394,8 @@ TEST_F(VideoDownloadTest, AWriteThatFailsKeepsTheStoredFileAndTheItemRuns) {
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
         makeReadOnly(folder, false);
-        EXPECT_EQ(video->state(), VideoState::Ready) << fault << ": the display update came first";
+        EXPECT_EQ(video->state(), VideoState::Offline) << fault << ": not shown as saved";
+        EXPECT_TRUE(video->armed()) << fault;
         EXPECT_EQ(stored(firstFolder + file001), earlier) << fault;
         EXPECT_EQ(listing(firstFolder), std::vector<std::string>{file001}) << fault;
     }

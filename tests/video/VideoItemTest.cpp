@@ -4,9 +4,12 @@
 #include "app/Tour.h"
 #include "video/VideoLimits.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brisalm::video::test {
 namespace {
@@ -173,14 +176,14 @@ TEST_F(VideoItemTest, LookupFilesThatFailTheCheckArePassedOverInOrder) {
         if (c.state == VideoState::Offline) {
             EXPECT_EQ(video->currentFrame(), 2);
             EXPECT_GE(video->ww()->currentFrame(), 2) << c.what;
-            EXPECT_TRUE(video->loading()->visible());
-            EXPECT_FALSE(video->armed());
+            EXPECT_FALSE(video->loading()->visible()) << c.what << ": the attempt ended";
+            EXPECT_TRUE(video->armed()) << c.what;
             EXPECT_EQ(video->myloader1()->requestCount(), 0);
         }
     }
 }
 
-TEST_F(VideoItemTest, AFirstLookupFileThatCannotBeReadLeavesTheItemProbing) {
+TEST_F(VideoItemTest, AFirstLookupFileThatCannotBeReadIsPassedOverForTheSecond) {
     const auto good = sampleVideo("001");
     const std::string first = firstFolder + file001;
     auto makeFolder = [&] { fs::create_directories(host(first)); };
@@ -201,15 +204,52 @@ TEST_F(VideoItemTest, AFirstLookupFileThatCannotBeReadLeavesTheItemProbing) {
         auto video = enter("cb1");
         EXPECT_EQ(video->vv()->currentFrame(), 2);
         tapAndAwait(video);
-        EXPECT_EQ(video->state(), VideoState::Probing);
-        EXPECT_TRUE(video->loading()->visible());
-        EXPECT_FALSE(video->armed());
-        EXPECT_EQ(video->ww()->currentFrame(), 1) << "no warning";
-        EXPECT_TRUE(video->byteBuffer()->empty()) << "the second file is not tried";
-        tap(video);
-        EXPECT_EQ(video->state(), VideoState::Probing);
-        EXPECT_FALSE(video->monitor()->running());
+        EXPECT_EQ(video->state(), VideoState::Showing);
+        EXPECT_EQ(*video->byteBuffer(), good) << "read from the second file";
     }
+}
+
+TEST_F(VideoItemTest, TheSetUpClearsLeftoverWritesButNotOneInProgress) {
+    const std::string folder = firstFolder;
+    const std::vector<std::string> names = {".video_001.anim.k1LLed", ".video_001.anim.inUse0",
+                                            ".video_003.anim.other0", "video_001.anim"};
+    for (const auto& name : names) {
+        put(folder + name, {'x'});
+    }
+    // Another process's write in progress holds its temporary file locked.
+    int held = ::open(host(folder + names[1]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    enter("cb2");
+    enter("cb1");
+    ::close(held);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(host(folder))) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".video_001.anim.inUse0", ".video_003.anim.other0",
+                                              "video_001.anim"}))
+        << "only the unheld leftover of this stem goes";
+}
+
+TEST_F(VideoItemTest, TheWarningFadesOutAndPlaysAgainAtTheNextFailure) {
+    auto video = enter("cb1");
+    tapAndAwait(video);
+    ASSERT_EQ(video->state(), VideoState::Offline);
+    EXPECT_EQ(video->ww()->currentFrame(), 2);
+    EXPECT_TRUE(video->ww()->playing());
+    driver().advance(3000);
+    EXPECT_GT(video->ww()->numChildren(), 0) << "still shown after three seconds";
+    driver().advance(1000);
+    EXPECT_FALSE(video->ww()->playing());
+    EXPECT_EQ(video->ww()->numChildren(), 0) << "faded out and gone";
+    EXPECT_EQ(video->ww()->currentFrame(), video->ww()->totalFrames());
+
+    tapAndAwait(video);
+    EXPECT_EQ(video->state(), VideoState::Offline);
+    EXPECT_EQ(video->ww()->currentFrame(), 2) << "played again";
+    EXPECT_TRUE(video->ww()->playing());
 }
 
 TEST_F(VideoItemTest, LinksAtALookupPathAreFollowedInsideTheDeviceOnly) {
@@ -254,39 +294,53 @@ TEST_F(VideoItemTest, ThePercentageIsTheRoundedShareOfTheAnnouncedBytes) {
     }
 }
 
-TEST_F(VideoItemTest, ACompletionMarksStoredOnlyWhenTheTextReads100AndWritesInEveryCase) {
-    const io::Bytes body{'b', 'o', 'd', 'y'};
+TEST_F(VideoItemTest, ACompletionKeepsOnlyABodyThatPassesAndMarksStoredOnceWritten) {
+    const auto good = sampleVideo("001");
+    const io::Bytes wrong{'w', 'r', 'o', 'n', 'g'};
     const std::string written = firstFolder + file001;
+    enum class After { Ready, Downloading, Offline };
     struct Case {
         const char* what;
         std::optional<std::pair<double, double>> report; // received, announced; none: the text as placed
-        bool ready;
+        io::Bytes body;
+        After after;
     } cases[] = {
-        {"100%", std::pair{200.0, 200.0}, true},  {"99%", std::pair{198.0, 200.0}, false},
-        {"101%", std::pair{202.0, 200.0}, false}, {"no length", std::pair{4.0, 0.0}, false},
-        {"as placed", std::nullopt, false},
+        {"100%", std::pair{200.0, 200.0}, good, After::Ready},
+        {"99%", std::pair{198.0, 200.0}, good, After::Downloading},
+        {"101%", std::pair{202.0, 200.0}, good, After::Downloading},
+        {"no length", std::pair{4.0, 0.0}, good, After::Ready},
+        {"as placed", std::nullopt, good, After::Downloading},
+        {"100%, a body that fails its digest", std::pair{5.0, 5.0}, wrong, After::Offline},
+        {"no length, another stem's body", std::pair{4.0, 0.0}, sampleVideo("002"), After::Offline},
     };
     for (const auto& c : cases) {
         fs::remove_all(m_root / "storage");
         enter("cb2");
         auto video = enter("cb1");
-        tapAndAwait(video); // the network is down: the item warns, then a download's reports come
+        tap(video); // the item waits for its report: a download's reports stand in for it here
         if (c.report) {
             video->onProgress(c.report->first, c.report->second);
         }
         const bool visibleBefore = video->status1()->visible();
-        video->complete_handler1(body);
-        EXPECT_EQ(stored(written), body) << c.what;
-        EXPECT_EQ(video->armed(), c.ready) << c.what;
-        EXPECT_EQ(video->vv()->currentFrame(), c.ready ? 2 : 1) << c.what;
-        EXPECT_EQ(video->loading()->visible(), !c.ready) << c.what;
-        EXPECT_EQ(video->status1()->visible(), c.ready ? false : visibleBefore) << c.what;
-        if (c.ready) {
+        ::testing::internal::CaptureStderr();
+        video->complete_handler1(c.body);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored(written), c.after == After::Offline ? std::nullopt : std::optional(good)) << c.what;
+        EXPECT_EQ(video->armed(), c.after != After::Downloading) << c.what;
+        EXPECT_EQ(video->vv()->currentFrame(), c.after == After::Ready ? 2 : 1) << c.what;
+        EXPECT_EQ(video->loading()->visible(), c.after == After::Downloading) << c.what;
+        EXPECT_EQ(video->status1()->visible(), c.after == After::Downloading && visibleBefore) << c.what;
+        EXPECT_EQ(video->ww()->currentFrame() >= 2, c.after == After::Offline) << c.what;
+        EXPECT_EQ(err.empty(), c.after != After::Offline) << c.what << ": " << err;
+        if (c.after == After::Offline) {
+            EXPECT_EQ(video->state(), VideoState::Offline);
+            EXPECT_EQ(err, "brisalm: video 001: download failed: the body does not match its digest\n");
+        }
+        if (c.after == After::Ready) {
             EXPECT_EQ(video->state(), VideoState::Ready);
-            // A later completion with no report of its own reads the text left behind: still "100%".
-            video->complete_handler1(body);
+            // A later completion with no report of its own reads the text left behind.
+            video->complete_handler1(good);
             EXPECT_EQ(video->state(), VideoState::Ready);
-            EXPECT_EQ(video->status1()->text(), "100%");
             EXPECT_FALSE(video->status1()->visible());
         }
     }

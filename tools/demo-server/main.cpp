@@ -11,6 +11,10 @@
 //   /stall/...          the length announced, then nothing until the server stops
 //   /redirect/...       302 to the same path without the mode
 //   /redirect-http/...  302 to the same path over plain http
+//   /error/...          500, with a short body
+//   /corrupt/...        the body with one byte changed
+//   /other/...          another stem's video (AboutUs's; for AboutUs, 001's)
+//   /oversize/...       a body one byte over the app's cap, its length announced
 //   /status/CODE        that status, with a short body
 // A second HTTPS port serves the same with a self-signed certificate (untrusted). The plain-HTTP
 // probe port answers / with 200, /status/CODE with that status and /hang never.
@@ -85,7 +89,19 @@ std::optional<std::size_t> number(const std::string& text) {
     return value;
 }
 
-std::optional<Body> bodyFor(const Options& options, const std::string& path) {
+// The path whose file the fault mode serves in place of `path`.
+std::string servedPath(const std::string& mode, const std::string& path) {
+    const std::string about = "Tavenor/video_AboutUs.anim";
+    if (mode != "other" || !path.starts_with("Tavenor/")) {
+        return path;
+    }
+    return path == about ? "Tavenor/video_001.anim" : about;
+}
+
+std::optional<Body> bodyFor(const Options& options, const std::string& mode, const std::string& path) {
+    if (mode == "oversize") {
+        return Body{nullptr, BRISALM_MAX_VIDEO_BYTES + 1};
+    }
     const std::string bytesPrefix = "bytes/";
     if (path.starts_with(bytesPrefix)) {
         auto size = number(path.substr(bytesPrefix.size()));
@@ -94,11 +110,15 @@ std::optional<Body> bodyFor(const Options& options, const std::string& path) {
         }
         return Body{nullptr, *size};
     }
-    auto read = brisalm::io::readFile(options.root / path, maxServedBytes);
+    auto read = brisalm::io::readFile(options.root / servedPath(mode, path), maxServedBytes);
     if (!read.ok()) {
         return std::nullopt;
     }
-    auto file = std::make_shared<const brisalm::io::Bytes>(std::move(read).bytes());
+    auto bytes = std::move(read).bytes();
+    if (mode == "corrupt" && !bytes.empty()) {
+        bytes[bytes.size() / 2] ^= 0x01;
+    }
+    auto file = std::make_shared<const brisalm::io::Bytes>(std::move(bytes));
     return Body{file, file->size()};
 }
 
@@ -181,7 +201,7 @@ void routeContent(httplib::Server& server, const Options& options, int probePort
         serveStatus(response, request.matches[1]);
     });
     server.Get(
-        R"(/(?:(nolength|slow|cut|reset|stall|redirect|redirect-http)/)?(Tavenor/video_[A-Za-z0-9]+\.anim|bytes/\d+))",
+        R"(/(?:(nolength|slow|cut|reset|stall|redirect|redirect-http|error|corrupt|other|oversize)/)?(Tavenor/video_[A-Za-z0-9]+\.anim|bytes/\d+))",
         [&options, probePort](const httplib::Request& request, httplib::Response& response) {
             const std::string mode = request.matches[1];
             const std::string path = request.matches[2];
@@ -194,7 +214,11 @@ void routeContent(httplib::Server& server, const Options& options, int probePort
                                       path);
                 return;
             }
-            auto body = bodyFor(options, path);
+            if (mode == "error") {
+                serveStatus(response, "500");
+                return;
+            }
+            auto body = bodyFor(options, mode, path);
             if (!body) {
                 serveStatus(response, "404");
                 return;

@@ -6,7 +6,10 @@
 // A write creates each missing folder on the path, then writes a temporary file beside the target
 // and renames it over the target: a reader sees either the old file whole or the new one whole,
 // and a write that fails (storage full, a folder that cannot be made or written) leaves the old
-// file as it was. Failures are values, never exceptions.
+// file as it was. The writer holds a lock (flock) on its temporary file until the rename is done,
+// so a temporary file that nobody holds is a leftover of a write that was killed; each write, and
+// `removeLeftovers`, removes those of its target, while another process's write in progress keeps
+// its own. Failures are values, never exceptions.
 #pragma once
 
 #include "runtime/io/DeviceFs.h"
@@ -19,6 +22,9 @@ namespace brisalm::io {
 
 enum class WriteFailure { Refused, TooLarge, NoFolder, Unwritable };
 
+// A short phrase for messages: "refused", "too large", "no folder", "cannot be written".
+std::string_view describe(WriteFailure failure);
+
 class FileStream {
 public:
     explicit FileStream(std::shared_ptr<const DeviceFs> device) : m_device(std::move(device)) {}
@@ -28,8 +34,12 @@ public:
     // Replaces the file at `devicePath` with `bytes`; nullopt when written.
     std::optional<WriteFailure> writeWhole(std::string_view devicePath,
                                            std::span<const std::uint8_t> bytes) const;
+    // Removes the temporary files that killed writes of `devicePath` left behind.
+    void removeLeftovers(std::string_view devicePath) const;
 
 private:
+    static void removeLeftoversIn(const std::filesystem::path& folder, const std::filesystem::path& target);
+
     std::shared_ptr<const DeviceFs> m_device;
 };
 

@@ -3,8 +3,7 @@
 #include "runtime/net/CurlEasy.h"
 #include "runtime/net/NetLoop.h"
 
-#include <algorithm>
-#include <limits>
+#include <string>
 
 namespace brisalm::net {
 
@@ -25,12 +24,15 @@ const char* systemCaPath() {
 
 class Download : public Transfer {
 public:
-    Download(const std::string& url, const HttpSettings& settings, DownloadHandlers handlers)
-        : m_handlers(std::move(handlers)), m_maxBody(settings.maxBodyBytes), m_easy(curl_easy_init()) {
+    Download(const std::string& url, const HttpSettings& settings, DownloadHandlers handlers,
+             std::weak_ptr<NetLoop> loop)
+        : m_handlers(std::move(handlers)), m_maxBody(settings.maxBodyBytes),
+          m_budget(settings.bodyBudgetBytes), m_loop(std::move(loop)), m_easy(curl_easy_init()) {
         if (m_easy) {
             configure(url, settings);
         }
     }
+    ~Download() override { giveBack(); }
 
     bool valid() const { return m_easy != nullptr; }
     void* handle() const override { return m_easy.get(); }
@@ -45,31 +47,44 @@ public:
     void finished(int result) override {
         long status = 0;
         curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (result != CURLE_OK || !successful(status)) {
-            fail();
+        if (!m_refusal.empty()) {
+            fail(m_refusal);
+            return;
+        }
+        if (result != CURLE_OK) {
+            fail(m_error[0] ? m_error : curl_easy_strerror(static_cast<CURLcode>(result)));
+            return;
+        }
+        if (!successful(status)) {
+            fail(statusText(status));
             return;
         }
         // A report with all bytes comes before the completion, even for an empty body.
         if (!m_reported || m_reportedBytes != m_body.size()) {
             report();
         }
+        giveBack();
         auto handlers = std::move(m_handlers);
         if (handlers.complete) {
             handlers.complete(std::move(m_body));
         }
     }
 
-    void fail() {
+    void fail(const std::string& cause) {
+        giveBack();
         auto handlers = std::move(m_handlers);
         if (handlers.failed) {
-            handlers.failed();
+            handlers.failed(cause);
         }
     }
 
 private:
+    static std::string statusText(long status) { return "HTTP " + std::to_string(status); }
+
     void configure(const std::string& url, const HttpSettings& settings) {
         CURL* h = m_easy.get();
         curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, m_error);
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
@@ -84,9 +99,6 @@ private:
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytesPerSecond);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, settings.lowSpeedSeconds);
-        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(
-                             std::min<std::uint64_t>(m_maxBody, std::numeric_limits<curl_off_t>::max())));
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, receiveBufferBytes);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Download::write);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
@@ -96,12 +108,16 @@ private:
         return static_cast<Download*>(self)->append(data, size) ? size : 0;
     }
 
-    // Takes the next piece of the body; false ends the transfer as failed.
+    // Takes the next piece of the body; false ends the transfer as failed, for the reason kept in
+    // m_refusal.
     bool append(const char* data, std::size_t size) {
         if (m_body.empty() && !admitResponse()) {
             return false;
         }
         if (size > m_maxBody - m_body.size()) {
+            return refuse("body over " + std::to_string(m_maxBody) + " bytes");
+        }
+        if (!charge(m_body.size() + size)) {
             return false;
         }
         m_body.insert(m_body.end(), data, data + size);
@@ -114,14 +130,43 @@ private:
         long status = 0;
         curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         if (!successful(status)) {
-            return false;
+            return refuse(statusText(status));
         }
         m_announced = announcedLength();
         if (m_announced > m_maxBody) {
+            return refuse("body of " + std::to_string(m_announced) + " bytes announced, over " +
+                          std::to_string(m_maxBody));
+        }
+        if (!charge(m_announced)) {
             return false;
         }
         io::reserveBytes(m_body, m_announced);
         return true;
+    }
+
+    bool refuse(std::string why) {
+        m_refusal = std::move(why);
+        return false;
+    }
+
+    // Counts the body's bytes, up to `bytes` in all, against the loop's budget.
+    bool charge(std::uint64_t bytes) {
+        if (bytes <= m_charged) {
+            return true;
+        }
+        auto loop = m_loop.lock();
+        if (!loop || !loop->takeBodyBytes(bytes - m_charged, m_budget)) {
+            return refuse("downloads in flight would hold over " + std::to_string(m_budget) + " bytes");
+        }
+        m_charged = bytes;
+        return true;
+    }
+
+    void giveBack() {
+        if (auto loop = m_loop.lock()) {
+            loop->giveBodyBytes(m_charged);
+        }
+        m_charged = 0;
     }
 
     std::uint64_t announcedLength() const {
@@ -144,8 +189,13 @@ private:
 
     DownloadHandlers m_handlers;
     std::uint64_t m_maxBody;
+    std::uint64_t m_budget;
+    std::weak_ptr<NetLoop> m_loop;
     CurlEasy m_easy;
+    char m_error[CURL_ERROR_SIZE] = {};
+    std::string m_refusal;
     io::Bytes m_body;
+    std::uint64_t m_charged = 0;
     std::uint64_t m_announced = 0;
     bool m_reported = false;
     std::uint64_t m_reportedBytes = 0;
@@ -157,11 +207,15 @@ HttpClient::HttpClient(std::shared_ptr<NetLoop> loop, HttpSettings settings)
     : m_loop(std::move(loop)), m_settings(std::move(settings)) {}
 
 void HttpClient::get(const std::string& url, DownloadHandlers handlers) {
-    auto download = std::make_shared<Download>(url, m_settings, std::move(handlers));
-    if (download->valid() && m_loop->start(download)) {
+    auto download = std::make_shared<Download>(url, m_settings, std::move(handlers), m_loop);
+    std::string cause = "the transfer could not start";
+    if (m_loop->bodyBytes() >= m_settings.bodyBudgetBytes) {
+        cause = "downloads in flight hold their budget of " + std::to_string(m_settings.bodyBudgetBytes) +
+                " bytes";
+    } else if (download->valid() && m_loop->start(download)) {
         return;
     }
-    m_loop->post([download] { download->fail(); });
+    m_loop->post([download, cause] { download->fail(cause); });
 }
 
 } // namespace brisalm::net

@@ -6,8 +6,9 @@
 // `progress(received, announced)` while bytes arrive (announced is 0 when the response announces
 // no length), then, once the body is whole, a report with all bytes received and `complete`
 // with the body. A status outside 2xx, any transport or TLS error, a low-speed stall, a body past
-// the settings' cap: `failed` instead, and never `complete`. The body is one buffer, reserved from
-// the announced length and handed over without a copy.
+// the settings' cap, bodies in flight past the loop's shared budget: `failed` with a short phrase
+// for the cause ("HTTP 500", libcurl's message), and never `complete`. The body is one buffer,
+// reserved from the announced length and handed over without a copy.
 //
 // Ownership: the loop holds each request and its handlers until the request has ended and its
 // last handler has returned, whatever becomes of the client or the caller; there is no cancel.
@@ -26,7 +27,7 @@ namespace brisalm::net {
 struct DownloadHandlers {
     std::function<void(std::uint64_t received, std::uint64_t announced)> progress;
     std::function<void(io::Bytes&& body)> complete;
-    std::function<void()> failed;
+    std::function<void(const std::string& cause)> failed;
 };
 
 class HttpClient {

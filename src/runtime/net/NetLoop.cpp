@@ -66,6 +66,18 @@ void NetLoop::post(std::function<void()> report) {
     m_posted.push_back(std::move(report));
 }
 
+bool NetLoop::takeBodyBytes(std::uint64_t bytes, std::uint64_t budget) {
+    if (m_bodyBytes > budget || bytes > budget - m_bodyBytes) {
+        return false;
+    }
+    m_bodyBytes += bytes;
+    return true;
+}
+
+void NetLoop::giveBodyBytes(std::uint64_t bytes) {
+    m_bodyBytes -= std::min(bytes, m_bodyBytes);
+}
+
 void NetLoop::pump(double waitMs) {
     auto posted = std::move(m_posted);
     m_posted.clear();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,12 +57,19 @@ public:
     // that caused them).
     void post(std::function<void()> report);
 
+    // The bytes that response bodies of the loop's transfers hold, against one budget that they
+    // share: `takeBodyBytes` is false, and takes nothing, when `bytes` more would pass `budget`.
+    bool takeBodyBytes(std::uint64_t bytes, std::uint64_t budget);
+    void giveBodyBytes(std::uint64_t bytes);
+    std::uint64_t bodyBytes() const { return m_bodyBytes; }
+
 private:
     void deliverFinished();
 
     void* m_multi;
     std::vector<std::shared_ptr<Transfer>> m_transfers;
     std::vector<std::function<void()>> m_posted;
+    std::uint64_t m_bodyBytes = 0;
 };
 
 } // namespace brisalm::net

@@ -20,11 +20,14 @@ struct HttpSettings {
     long connectTimeoutMs = 15000;
     // A transfer slower than this many bytes a second for this many seconds fails; there is no
     // limit on a transfer's total time.
-    long lowSpeedBytesPerSecond = 1;
+    long lowSpeedBytesPerSecond = 1024;
     long lowSpeedSeconds = 30;
     // A body longer than this fails, whether its length is announced or not. The host sets the
     // build's cap; without it, one response could take all memory.
-    std::uint64_t maxBodyBytes = std::uint64_t{1} << 30;
+    std::uint64_t maxBodyBytes = std::uint64_t{64} << 20;
+    // What the bodies of all the loop's downloads may hold at once. A download that would take
+    // more fails; one started while the budget is spent fails at once.
+    std::uint64_t bodyBudgetBytes = std::uint64_t{256} << 20;
 };
 
 struct Network {

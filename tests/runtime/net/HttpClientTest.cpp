@@ -21,6 +21,7 @@ struct Outcome {
     std::vector<Report> progress;
     std::vector<io::Bytes> completions;
     int failures = 0;
+    std::string cause; // of the last failure
     std::size_t reportsBeforeCompletion = 0;
 };
 
@@ -45,7 +46,10 @@ protected:
                              outcome->reportsBeforeCompletion = outcome->progress.size();
                              outcome->completions.push_back(std::move(body));
                          },
-                         [outcome] { ++outcome->failures; }});
+                         [outcome](const std::string& cause) {
+                             ++outcome->failures;
+                             outcome->cause = cause;
+                         }});
         // Nothing is reported from inside get.
         EXPECT_TRUE(outcome->progress.empty() && outcome->completions.empty() && outcome->failures == 0);
         EXPECT_TRUE(test::runLoop(*m_loop));
@@ -113,23 +117,27 @@ TEST_F(HttpClientTest, EveryFaultIsOneFailureAndNoCompletion) {
     struct Case {
         std::string what;
         std::string url;
+        std::string cause; // a part of the failure's phrase
     };
     const std::vector<Case> cases = {
-        {"error status with a body", demoServer().url("/status/500")},
-        {"not found", demoServer().url("/Tavenor/video_999.anim")},
-        {"cut short", demoServer().url("/cut/" + video)},
-        {"connection reset", demoServer().url("/reset/" + video)},
-        {"stalled", demoServer().url("/stall/" + video)},
-        {"redirect to http", demoServer().url("/redirect-http/" + video)},
-        {"untrusted certificate", demoServer().untrusted() + "/" + video},
-        {"plain http", demoServer().probe()},
-        {"connection refused", "https" + test::refusedAddress().substr(4)},
+        {"error status with a body", demoServer().url("/status/500"), "HTTP 500"},
+        {"error status on a video path", demoServer().url("/error/" + video), "HTTP 500"},
+        {"not found", demoServer().url("/Tavenor/video_999.anim"), "HTTP 404"},
+        {"cut short", demoServer().url("/cut/" + video), "transfer closed"},
+        {"connection reset", demoServer().url("/reset/" + video), ""},
+        {"stalled", demoServer().url("/stall/" + video), "too slow"},
+        {"redirect to http", demoServer().url("/redirect-http/" + video), "http"},
+        {"untrusted certificate", demoServer().untrusted() + "/" + video, "certificate"},
+        {"plain http", demoServer().probe(), "http"},
+        {"connection refused", "https" + test::refusedAddress().substr(4), "onnect"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto outcome = download(c.url);
         EXPECT_EQ(outcome->failures, 1);
         EXPECT_TRUE(outcome->completions.empty());
+        EXPECT_FALSE(outcome->cause.empty());
+        EXPECT_NE(outcome->cause.find(c.cause), std::string::npos) << outcome->cause;
     }
 }
 
@@ -159,6 +167,35 @@ TEST_F(HttpClientTest, TheBodyCapHoldsWithAndWithoutAnAnnouncedLength) {
             EXPECT_LE(report.received, 1000u);
         }
     }
+}
+
+TEST_F(HttpClientTest, BodiesInFlightShareOneBudget) {
+    auto budgeted = settings();
+    budgeted.bodyBudgetBytes = 1000;
+    ASSERT_TRUE(m_loop->takeBodyBytes(500, 1000)); // another body in flight holds half
+    struct Case {
+        std::string path;
+        bool completes;
+    };
+    const std::vector<Case> cases = {
+        {"/bytes/500", true},
+        {"/bytes/501", false},
+        {"/nolength/bytes/500", true},
+        {"/nolength/bytes/501", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto outcome = download(demoServer().url(c.path), budgeted);
+        EXPECT_EQ(outcome->completions.size(), c.completes ? 1u : 0u);
+        EXPECT_EQ(outcome->failures, c.completes ? 0 : 1);
+        EXPECT_EQ(m_loop->bodyBytes(), 500u) << "the download gave its bytes back";
+    }
+    // While the budget is spent, a new download fails at once.
+    ASSERT_TRUE(m_loop->takeBodyBytes(500, 1000));
+    auto outcome = download(demoServer().url("/bytes/1"), budgeted);
+    EXPECT_EQ(outcome->failures, 1);
+    EXPECT_NE(outcome->cause.find("budget"), std::string::npos) << outcome->cause;
+    m_loop->giveBodyBytes(1000);
 }
 
 TEST_F(HttpClientTest, HandlersKeepWhatTheyHoldUntilTheDownloadEndsAndMayStartAnother) {
