@@ -38,8 +38,8 @@ function(brisalm_link_setting name form default doc)
     message(FATAL_ERROR "brisalm_link_setting: unknown form ${form}")
   endif()
   if(value MATCHES "[^${first}-${last}]" OR NOT value MATCHES "${pattern}")
-    message(FATAL_ERROR "${name} is \"${value}\": a link of this kind is ${expected} "
-                        "(printable ASCII, no spaces)")
+    message(FATAL_ERROR "${name} is \"${value}\": it must be ${expected}, in printable ASCII "
+                        "with no spaces")
   endif()
   brisalm_cxx_string_literal(literal "${value}")
   set(${name}_LITERAL "${literal}" PARENT_SCOPE)

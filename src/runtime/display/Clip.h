@@ -37,8 +37,9 @@ public:
     static std::shared_ptr<Clip> create(std::shared_ptr<const Timeline> timeline = nullptr);
 
     // Real content nests a few moves deep (a child's action moving its parent, whose action moves
-    // another clip); only a loop of moves nests further. 64 lies far above the first and, at a
-    // few hundred bytes of stack a move, far below any stack's limit, sanitizers included.
+    // another clip); only a loop of moves nests further. 64 lies far above the first, and at one
+    // to two kilobytes of stack a move (under 100 KiB at the bound, sanitizers included) far below
+    // the stack's limit.
     static constexpr int maxNestedMoves = 64;
 
     // Gives the clip its timeline; only before `start`.
