@@ -1,22 +1,15 @@
-# Writes the source of the compiled-in digest table from a table in the form sha256sum prints:
-# one line "<64 hex digits>  video_<stem>.anim" per video.
+# Writes the source of the compiled-in digest table from a table in the form sha256sum prints
+# (VideoDigestTable.cmake). The build runs it when the table is new, so a table that lacks a
+# video or holds a bad line, the content tool's own included, fails the build here.
 #   cmake -DTABLE=FILE -DOUTPUT=FILE -P VideoDigestsSource.cmake
-file(STRINGS ${TABLE} lines)
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/VideoDigestTable.cmake)
+brisalm_read_video_digests(${TABLE} stems digests)
 set(entries "")
-set(count 0)
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([0-9a-fA-F]+) [ *]video_([A-Za-z0-9]+)\\.anim$")
-    string(LENGTH "${CMAKE_MATCH_1}" length)
-    if(NOT length EQUAL 64)
-      message(FATAL_ERROR "${TABLE}: not a SHA-256 digest: ${line}")
-    endif()
-    string(TOLOWER "${CMAKE_MATCH_1}" hex)
-    string(APPEND entries "    {\"${CMAKE_MATCH_2}\", \"${hex}\"},\n")
-    math(EXPR count "${count} + 1")
-  elseif(NOT line STREQUAL "")
-    message(FATAL_ERROR "${TABLE}: not a digest line: ${line}")
-  endif()
+foreach(stem hex IN ZIP_LISTS stems digests)
+  string(APPEND entries "    {\"${stem}\", \"${hex}\"},\n")
 endforeach()
+list(LENGTH stems count)
 file(WRITE ${OUTPUT}.tmp "// Written by the build from ${TABLE}.
 #include \"video/VideoDigests.h\"
 

@@ -103,5 +103,27 @@ TEST_F(CommandLine, UnusableOptionsAndFilesEndWithOneClearLine) {
     }
 }
 
+std::size_t countOf(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(CommandLine, SceneWhoseFramesMoveToEachOtherKeepsTickingAndEndsNormally) {
+    // stopLoop's frames go to each other and stop, playLoop's go to each other and play on.
+    auto tour = write("tour.txt", "tick 10\ndump counter\n");
+    auto run =
+        brisalm({"--headless", "--main", BRISALM_TEST_DATA "/app/looping.json", "--tour", tour.string()});
+    SCOPED_TRACE(run.output);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(countOf(run.output, "clip \"stopLoop\" not moved from frame 1 to frame 2"), 1u);
+    EXPECT_EQ(countOf(run.output, "clip \"playLoop\" not moved from frame 1 to frame 2"),
+              11u); // start, 10 ticks
+    EXPECT_NE(run.output.find("\"frame\":11"), std::string::npos);
+    EXPECT_NE(run.output.find("tour of 2 lines, 0 problems"), std::string::npos);
+}
+
 } // namespace
 } // namespace brisalm::test

@@ -98,6 +98,7 @@ std::shared_ptr<const Timeline> SymbolLibrary::timelineFor(const std::string& na
         return cached;
     }
     auto timeline = std::make_shared<Timeline>();
+    timeline->symbol = name;
     timeline->frames = clip.frames;
     timeline->stopped = clip.stopped;
     timeline->labels = clip.labels;

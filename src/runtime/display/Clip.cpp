@@ -4,6 +4,7 @@
 #include "runtime/stage/Stage.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace brisalm {
 
@@ -47,6 +48,17 @@ std::shared_ptr<const Timeline> emptyTimeline() {
     static const auto empty = std::make_shared<const Timeline>();
     return empty;
 }
+
+// The moves under way on this thread's stack.
+thread_local int movesUnderWay = 0;
+
+class MoveUnderWay {
+public:
+    MoveUnderWay() { ++movesUnderWay; }
+    ~MoveUnderWay() { --movesUnderWay; }
+    MoveUnderWay(const MoveUnderWay&) = delete;
+    MoveUnderWay& operator=(const MoveUnderWay&) = delete;
+};
 
 } // namespace
 
@@ -140,15 +152,28 @@ void Clip::advance() {
 }
 
 void Clip::moveTo(int frame, Playback playback) {
+    frame = std::clamp(frame, 1, totalFrames());
+    if (movesUnderWay >= maxNestedMoves) {
+        refuseMove(frame);
+        return;
+    }
+    MoveUnderWay underWay;
     auto keep = self<Clip>();
     setPlayback(playback);
-    frame = std::clamp(frame, 1, totalFrames());
     if (frame == m_frame) {
         return;
     }
     PendingActions pending;
     enterFrame(frame, pending);
     runPending(pending);
+}
+
+void Clip::refuseMove(int frame) const {
+    std::string clip = !name().empty()               ? "clip \"" + name() + "\""
+                       : !m_timeline->symbol.empty() ? "a clip of symbol \"" + m_timeline->symbol + "\""
+                                                     : "an unnamed clip";
+    std::cerr << "brisalm: " << clip << " not moved from frame " << m_frame << " to frame " << frame
+              << ": moves nested more than " << maxNestedMoves << " deep\n";
 }
 
 void Clip::enterFrame(int frame, PendingActions& pending) {

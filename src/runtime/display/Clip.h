@@ -13,6 +13,11 @@
 // exists, and can be found by name, before any of these actions runs. An action whose clip has
 // moved on again, or has been dropped, before its turn is skipped.
 //
+// Moves nest: a frame action that moves a clip runs inside the move that entered its frame. At
+// most `maxNestedMoves` moves are under way at once; one more is not made (nothing changes, and
+// one line on standard error names the clip and both frames), so frames that move to each other
+// end instead of overflowing the stack, and the tick that started them goes on.
+//
 // A move holds a strong reference to the clip for its whole length, so a frame action that drops
 // the clip (for example by moving the clip's parent to a frame without it) runs to its end on a
 // live object, and so does the code that asked for the move.
@@ -30,6 +35,12 @@ enum class Playback { Stopped, Playing };
 class Clip : public Container {
 public:
     static std::shared_ptr<Clip> create(std::shared_ptr<const Timeline> timeline = nullptr);
+
+    // Real content nests a few moves deep (a child's action moving its parent, whose action moves
+    // another clip); only a loop of moves nests further. 64 lies far above the first, and at one
+    // to two kilobytes of stack a move (under 100 KiB at the bound, sanitizers included) far below
+    // the stack's limit.
+    static constexpr int maxNestedMoves = 64;
 
     // Gives the clip its timeline; only before `start`.
     void setTimeline(std::shared_ptr<const Timeline> timeline);
@@ -81,6 +92,7 @@ private:
 
     void setPlayback(Playback playback);
     void moveTo(int frame, Playback playback);
+    void refuseMove(int frame) const;
     void enterFrame(int frame, PendingActions& pending);
     void dropLeavingChildren(int frame);
     void makeArrivingChildren(int frame, PendingActions& pending);

@@ -44,6 +44,7 @@ struct TimelinePlacement {
 using TimelineAction = std::function<void(Clip&)>;
 
 struct Timeline {
+    std::string symbol; // the symbol it was built from, to name its clips in messages; may be empty
     int frames = 1;
     bool stopped = false; // clips come into being resting at frame 1
     std::map<std::string, int> labels;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
+#include <iostream>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,15 +20,16 @@ bool startsWith(const std::string& s, const std::string& prefix) {
                       [](char p, char c) { return p == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-// Starts xdg-open without waiting for it. It ends quickly; children that have ended are reaped at
-// the next launch, so none lingers.
-void launch(const std::string& address) {
+// Starts xdg-open without waiting for it: 0, or the error that kept it from starting (not on the
+// PATH, not executable; the C library reports a failed exec as posix_spawnp's own result). It
+// ends quickly; children that have ended are reaped at the next launch, so none lingers.
+int launch(const std::string& address) {
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     std::string program = "xdg-open";
     std::array<char*, 3> argv{program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
-    posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    return posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
 }
 
 } // namespace
@@ -42,14 +45,17 @@ bool SystemOpener::open(const std::string& address) {
     if (!acceptable(address)) {
         return false;
     }
+    if (m_mode == Mode::Launch) {
+        if (int error = launch(address)) {
+            std::cerr << "brisalm: cannot open " << address << ": xdg-open: " << std::strerror(error) << '\n';
+            return false;
+        }
+    }
     ++m_openedCount;
     if (m_opened.size() == kept) {
         m_opened.erase(m_opened.begin());
     }
     m_opened.push_back(address);
-    if (m_mode == Mode::Launch) {
-        launch(address);
-    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "support/Scenes.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace brisalm {
 namespace {
@@ -224,6 +225,70 @@ TEST_F(ClipTest, LabelsNameFrames) {
     EXPECT_EQ(clip->currentFrame(), 2);
     clip->gotoAndStop(3);
     EXPECT_EQ(clip->currentLabel(), std::nullopt);
+}
+
+// How many lines standard error got while `run` ran, each checked to hold `says`.
+template <class Run> int refusalLines(const std::string& says, Run run) {
+    ::testing::internal::CaptureStderr();
+    run();
+    std::istringstream err(::testing::internal::GetCapturedStderr());
+    int lines = 0;
+    for (std::string line; std::getline(err, line); ++lines) {
+        EXPECT_NE(line.find(says), std::string::npos) << line;
+    }
+    return lines;
+}
+
+TEST_F(ClipTest, FramesThatMoveToEachOtherAreStoppedAtTheBoundAndTheTickGoesOn) {
+    struct Case {
+        Playback playback;
+        int refusedPerTick;
+    };
+    for (auto [playback, refusedPerTick] : {Case{Playback::Stopped, 0}, Case{Playback::Playing, 1}}) {
+        SCOPED_TRACE(playback == Playback::Playing ? "gotoAndPlay" : "gotoAndStop");
+        auto move = [playback](int to) {
+            return [playback, to](Clip& c) {
+                playback == Playback::Playing ? c.gotoAndPlay(to) : c.gotoAndStop(to);
+            };
+        };
+        auto looping = test::timeline(2);
+        looping->symbol = "Looping";
+        looping->actions[1].push_back(move(2));
+        looping->actions[2].push_back(move(1));
+        auto counter = startOnStage(test::timeline(100));
+        std::shared_ptr<Clip> clip;
+        EXPECT_EQ(refusalLines("a clip of symbol \"Looping\" not moved from frame 1 to frame 2",
+                               [&] { clip = startOnStage(looping); }),
+                  1);
+        EXPECT_EQ(clip->currentFrame(), 1); // the 64th move entered frame 1
+        EXPECT_EQ(refusalLines("not moved",
+                               [&] {
+                                   for (int i = 0; i < 5; ++i) {
+                                       stage->tick();
+                                   }
+                               }),
+                  5 * refusedPerTick);
+        EXPECT_EQ(counter->currentFrame(), 6);
+        stage->removeAll();
+    }
+}
+
+TEST_F(ClipTest, NestedMovesAreMadeUpToTheBound) {
+    auto chain = test::timeline(100);
+    for (int f = 1; f <= 100; ++f) {
+        chain->actions[f].push_back([](Clip& c) { c.nextFrame(); });
+    }
+    int refused = refusalLines(
+        "clip \"chain\" not moved from frame 65 to frame 66: moves nested more than 64 deep", [&] {
+            auto clip = Clip::create(chain);
+            clip->setName("chain");
+            stage->add(clip);
+            clip->start();
+            EXPECT_EQ(clip->currentFrame(), Clip::maxNestedMoves + 1);
+            clip->nextFrame(); // a move of its own, not nested: made, and its frame's action nests again
+            EXPECT_EQ(clip->currentFrame(), 100);
+        });
+    EXPECT_EQ(refused, 1);
 }
 
 } // namespace

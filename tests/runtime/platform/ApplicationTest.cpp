@@ -1,6 +1,13 @@
 #include "runtime/platform/Application.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace brisalm {
 namespace {
@@ -86,6 +93,73 @@ TEST(SystemOpener, KeepsTheLatestLinksAndCountsThemAll) {
     ASSERT_EQ(opener.opened().size(), SystemOpener::kept);
     EXPECT_EQ(opener.opened().front(), "https://example.com/" + std::to_string(total - SystemOpener::kept));
     EXPECT_EQ(opener.opened().back(), "https://example.com/" + std::to_string(total - 1));
+}
+
+// A PATH of one folder for the test's length, holding an `xdg-open` that writes its argument to
+// `opened.txt` beside it (or none, or one that may not be run). With nothing else on the PATH the
+// script names its one other program in full.
+class LauncherFolder {
+public:
+    enum class Launcher { None, NotExecutable, Working };
+    explicit LauncherFolder(Launcher launcher) {
+        std::filesystem::create_directories(m_folder);
+        if (launcher != Launcher::None) {
+            auto script = m_folder / "xdg-open";
+            std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && /bin/mv \"$0.tmp\" "
+                                     "\"${0%/*}/opened.txt\"\n";
+            std::filesystem::permissions(script, launcher == Launcher::Working
+                                                     ? std::filesystem::perms::owner_all
+                                                     : std::filesystem::perms::owner_read);
+        }
+        ::setenv("PATH", m_folder.c_str(), 1);
+    }
+    ~LauncherFolder() {
+        ::setenv("PATH", m_path.c_str(), 1);
+        std::filesystem::remove_all(m_folder);
+    }
+    // What the launcher was given, waiting up to ten seconds for it to have run.
+    std::string opened() const {
+        for (int i = 0; i < 1000 && !std::filesystem::exists(m_folder / "opened.txt"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::stringstream text;
+        text << std::ifstream(m_folder / "opened.txt").rdbuf();
+        return text.str();
+    }
+
+private:
+    std::string m_path = std::getenv("PATH");
+    std::filesystem::path m_folder =
+        std::filesystem::path(::testing::TempDir()) / ("brisalm-launcher-" + std::to_string(::getpid()));
+};
+
+TEST(SystemOpener, LinkWhoseLauncherCannotStartIsNotOpenedAndSaysWhy) {
+    struct Case {
+        LauncherFolder::Launcher launcher;
+        const char* says;
+    };
+    const Case cases[] = {{LauncherFolder::Launcher::None, "No such file or directory"},
+                          {LauncherFolder::Launcher::NotExecutable, "Permission denied"}};
+    for (const auto& c : cases) {
+        LauncherFolder folder(c.launcher);
+        SystemOpener opener(SystemOpener::Mode::Launch);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(opener.open("tel:00123456"));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  std::string("brisalm: cannot open tel:00123456: xdg-open: ") + c.says + "\n");
+        EXPECT_EQ(opener.openedCount(), 0u);
+        EXPECT_TRUE(opener.opened().empty());
+    }
+}
+
+TEST(SystemOpener, StartedLauncherGetsTheAddressAndTheLinkCounts) {
+    LauncherFolder folder(LauncherFolder::Launcher::Working);
+    SystemOpener opener(SystemOpener::Mode::Launch);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(opener.open("mailto:info@example.com"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(opener.openedCount(), 1u);
+    EXPECT_EQ(folder.opened(), "mailto:info@example.com");
 }
 
 } // namespace
