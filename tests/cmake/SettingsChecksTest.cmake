@@ -67,7 +67,8 @@ foreach(bad "BRISALM_LINK_TELE2=tel:+96611000002" "BRISALM_LINK_FAX=tel:00966 11
             "BRISALM_LINK_TELE1=0096611000001" "BRISALM_LINK_MAIL1=mailto:contact@example.com?subject=hi"
             "BRISALM_LINK_MAIL1=contact@example.com" "BRISALM_LINK_FACEBOOK=http://facebook.example.com/movalde"
             "BRISALM_LINK_OTHER_APP=https://" "BRISALM_LINK_ADDRESS=https://maps.example.com/?q=مكتب"
-            "BRISALM_LINK_WEB=https://www.example.com/home")
+            "BRISALM_LINK_WEB=https://www.example.com/home" "BRISALM_CONTENT_SERVER_BASE=https://videos.example.com/"
+            "BRISALM_CONTENT_SERVER_BASE=http://videos.example.com" "BRISALM_PROBE_ADDRESS=https://example.com/")
   string(REGEX MATCH "^[A-Z0-9_]+" setting "${bad}")
   string(MAKE_C_IDENTIFIER "${bad}" name)
   configure(${name} fails "${setting} is \"" "-D${bad}")
