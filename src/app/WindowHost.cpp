@@ -21,6 +21,7 @@
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Last: Xlib's macros (None, Status, Always) must not reach the headers above.
@@ -278,7 +279,7 @@ void WindowHost::Sdl::toggleFullscreen() {
         return;
     }
     SDL_SetWindowFullscreen(window.get(), 0);
-    if (maximisedBeforeFullscreen) {
+    if (std::exchange(maximisedBeforeFullscreen, false)) {
         SDL_MaximizeWindow(window.get());
     }
 }
