@@ -7,6 +7,7 @@ brisalm_packages=(
     libsdl2-dev libcairo2-dev libpango1.0-dev fonts-noto-core
     libcurl4-openssl-dev libssl-dev libcpp-httplib-dev openssl curl
     libasound2-dev xvfb xauth libxtst-dev libxss-dev python3
+    openbox desktop-file-utils
 )
 
 brisalm_install_missing() {

@@ -36,7 +36,7 @@ void page(ShapeBuilder& shape, const Place& p, double sign) {
 Json iconDocument() {
     DocumentBuilder document({side, side, geometry::frameRate});
     ShapeBuilder art;
-    art.fill(palette::tealNight).rect(0, 0, side, side);
+    art.fill(palette::tealNight).circle(side / 2, side / 2, side * 0.495);
     art.fill(palette::tealDeep).circle(side / 2, side / 2, side * 0.48);
     art.stroke(6, palette::amberLight).circle(side / 2, side / 2, side * 0.43);
     drawLogo(art, side / 2, side / 2, side * 0.37 / logoRadius);
@@ -57,7 +57,7 @@ void drawLogo(ShapeBuilder& shape, double cx, double cy, double scale) {
 }
 
 // Drawn by the app's own renderer from a document the runtime's parser accepts, like every other
-// piece of artwork.
+// piece of artwork, on a clear ground: desktops show the icon on their own colours.
 WriteResult writeIcon(const std::filesystem::path& folder) {
     const std::vector<std::uint8_t> cbor = Json::to_cbor(iconDocument());
     anim::ParseResult parsed = anim::parseAnimation(std::span<const std::uint8_t>(cbor));
@@ -66,7 +66,7 @@ WriteResult writeIcon(const std::filesystem::path& folder) {
     }
     auto library =
         anim::SymbolLibrary::create(std::move(parsed).document(), std::make_shared<anim::ClassRegistry>());
-    Renderer renderer(side, side, 1);
+    Renderer renderer(side, side, 1, Ground::Clear);
     renderer.render(*library->instantiate("IconArt"));
     std::error_code made;
     std::filesystem::create_directories(folder, made);

@@ -1,6 +1,7 @@
-// The app's logo (an amber disc with an open book on it) and its desktop icon: the logo on the
-// intro's night-teal ground, written as a PNG of iconSide pixels a side (icon.png in the
-// package), which the window host sets on its window and the install puts in the icon theme.
+// The app's logo (an amber disc with an open book on it) and its desktop icon: the logo on a round
+// ground of the intro's night teal, transparent outside it, written as a PNG of iconSide pixels a
+// side (icon.png in the package), which the window host sets on its window and the install puts
+// in the icon theme.
 #pragma once
 
 #include "tool/PackageWriter.h"

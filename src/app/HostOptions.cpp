@@ -1,5 +1,8 @@
 #include "app/HostOptions.h"
 
+#include "runtime/io/DeviceFs.h"
+#include "video/VideoSettings.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -9,6 +12,40 @@ std::string usage() {
     return "usage: brisalm [--headless] [--tour FILE|-] [--shots DIR] [--package DIR] [--main FILE]\n"
            "               [--device-root DIR] [--user-folder PATH] [--ca-file FILE] [--content-base URL]\n"
            "               [--probe-address URL] [--scale N] [--accelerated] [--help]\n";
+}
+
+std::string help(const std::filesystem::path& defaultPackage) {
+    struct Line {
+        std::string option, does, byDefault;
+    };
+    const video::VideoSettings video = video::buildVideoSettings();
+    const Line lines[] = {
+        {"--headless", "no window: print the state, or play a tour on a virtual clock", "a window"},
+        {"--tour FILE|-", "with --headless, play the tour in FILE, or on standard input", "none"},
+        {"--shots DIR", "the folder a tour's screenshots go to", "the current folder"},
+        {"--package DIR", "the folder of the app's installed files", defaultPackage.string()},
+        {"--main FILE", "the animation file run as the root", "the package's main.anim"},
+        {"--device-root DIR", "the host folder that holds the device's storage",
+         defaultDeviceRoot().string()},
+        {"--user-folder PATH", "the device path of the user's folder, where videos go",
+         std::string(io::defaultUserFolder)},
+        {"--ca-file FILE", "a certificate authority to trust besides the system's", "none"},
+        {"--content-base URL", "the content server's base address",
+         "the build's, " + video.contentServerBase},
+        {"--probe-address URL", "the address probed to tell whether there is a network",
+         "the build's, " + video.probeAddress},
+        {"--scale N", "the window's scale, 0.25 to 8, where it fits the screen",
+         "the largest quarter step that fits"},
+        {"--accelerated", "draw the window with an accelerated renderer", "SDL's software renderer"},
+        {"--help, -h", "print this and exit", ""},
+    };
+    constexpr std::size_t optionColumn = 21;
+    std::string text = usage() + "\n";
+    for (const Line& line : lines) {
+        text += "  " + line.option + std::string(optionColumn - line.option.size(), ' ') + line.does;
+        text += line.byDefault.empty() ? "\n" : " (default: " + line.byDefault + ")\n";
+    }
+    return text;
 }
 
 std::filesystem::path defaultDeviceRoot() {

@@ -34,7 +34,11 @@ struct ParsedOptions {
 };
 
 ParsedOptions parseHostOptions(int argc, const char* const argv[], std::filesystem::path defaultPackage);
+// The synopsis alone, as a usage error shows it.
 std::string usage();
+// The synopsis and a line for each option: what it does and its default, with `defaultPackage`
+// the package folder the program found.
+std::string help(const std::filesystem::path& defaultPackage);
 // The host folder under which the device's storage lies when no option names one:
 // $XDG_DATA_HOME/brisalm/device, or ~/.local/share/brisalm/device.
 std::filesystem::path defaultDeviceRoot();

@@ -50,4 +50,12 @@ FirstWindow firstWindow(double stageWidth, double stageHeight, std::optional<dou
     return first;
 }
 
+PixelRect placeInFrame(int width, int height, const FrameExtents& frame, const PixelRect& usable) {
+    const int frameWidth = width + frame.left + frame.right;
+    const int frameHeight = height + frame.top + frame.bottom;
+    const int frameX = usable.x + std::max(0, (usable.width - frameWidth) / 2);
+    const int frameY = usable.y + std::max(0, (usable.height - frameHeight) / 2);
+    return {frameX + frame.left, frameY + frame.top, width, height};
+}
+
 } // namespace brisalm::app

@@ -40,4 +40,14 @@ struct FirstWindow {
 FirstWindow firstWindow(double stageWidth, double stageHeight, std::optional<double> asked,
                         const PixelRect& usable);
 
+// The frame a window manager drew around a window, in pixels on each side.
+struct FrameExtents {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+// The inside of a window of `width` × `height`, placed so that its real frame is centred in the
+// usable area, as the first guess meant; a frame larger than the area keeps its top left corner,
+// and with it the title bar, inside.
+PixelRect placeInFrame(int width, int height, const FrameExtents& frame, const PixelRect& usable);
+
 } // namespace brisalm::app

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Last: Xlib's macros (None, Status, Always) must not reach the headers above.
@@ -102,13 +103,21 @@ struct LostDisplayWatch {
     ~LostDisplayWatch() { sessionOnDisplay = nullptr; }
 };
 
-// Where the window goes first, and at what scale: see firstWindow(). With no usable area known,
-// the asked scale (at most 8) or 1, centred.
+// Where the window goes first, and at what scale: see firstWindow(). An asked scale that does not
+// fit is said to be replaced, in one line. With no usable area known, the asked scale (at most 8)
+// or 1, centred.
 FirstWindow placeFirstWindow(std::optional<double> asked, double stageWidth, double stageHeight) {
     constexpr double largestScale = 8;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        return firstWindow(stageWidth, stageHeight, asked, {usable.x, usable.y, usable.w, usable.h});
+        FirstWindow first =
+            firstWindow(stageWidth, stageHeight, asked, {usable.x, usable.y, usable.w, usable.h});
+        if (asked && first.scale != *asked) {
+            std::cerr << "brisalm: --scale " << *asked << " does not fit the screen's usable area of "
+                      << usable.w << " x " << usable.h << " with the window's frame; using " << first.scale
+                      << '\n';
+        }
+        return first;
     }
     FirstWindow first;
     first.scale = std::min(asked.value_or(1), largestScale);
@@ -211,12 +220,15 @@ struct WindowHost::Sdl {
     unsigned long shownRevision = 0;
     bool windowStale = true; // the window lost what it showed, or shows nothing yet
     bool fingerDown = false;
+    bool placed = false; // whether the window was placed by its real frame
+    bool maximisedBeforeFullscreen = false;
     KeepAwake keepAwake;
 
     bool makeStageImage(double scale);
     bool refit();
     void show(const Renderer& frame, PixelRect changed);
     void toggleFullscreen();
+    void placeByFrame();
 
     // Feeds one event to the stage or the application; whether it may have changed the picture.
     bool handle(const SDL_Event& e, Stage& stage);
@@ -257,9 +269,43 @@ bool WindowHost::Sdl::refit() {
     return makeStageImage(fit.scale);
 }
 
+// Leaving fullscreen gives back the window as it was before, maximised included: the window
+// manager drops the maximised state on the way in, and SDL restores only the plain window.
 void WindowHost::Sdl::toggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
+        maximisedBeforeFullscreen = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window.get(), 0);
+    if (std::exchange(maximisedBeforeFullscreen, false)) {
+        SDL_MaximizeWindow(window.get());
+    }
+}
+
+// The first place was chosen with room for a guessed frame; a window manager puts its real frame
+// where the window asked to be. Once the window is shown the frame is known, and the window moves
+// where that frame is centred in the usable area, once, before the user can have moved it.
+void WindowHost::Sdl::placeByFrame() {
+    placed = true;
+    if ((SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+        return;
+    }
+    FrameExtents frame;
+    SDL_Rect usable{};
+    if (SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0 ||
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window.get())), &usable) != 0) {
+        return;
+    }
+    int x = 0, y = 0, width = 0, height = 0;
+    SDL_GetWindowPosition(window.get(), &x, &y);
+    SDL_GetWindowSize(window.get(), &width, &height);
+    PixelRect to = placeInFrame(width, height, frame, {usable.x, usable.y, usable.w, usable.h});
+    if (to.x != x || to.y != y) {
+        SDL_SetWindowPosition(window.get(), to.x, to.y);
+    }
 }
 
 bool WindowHost::Sdl::handle(const SDL_Event& e, Stage& stage) {
@@ -342,6 +388,11 @@ bool WindowHost::Sdl::handleWindowEvent(const SDL_WindowEvent& e, Application& a
             application.deactivate();
         }
         return true;
+    case SDL_WINDOWEVENT_SHOWN:
+        if (!placed) {
+            placeByFrame();
+        }
+        return false;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         refit();
         return true;

@@ -8,9 +8,10 @@
 
 int main(int argc, char** argv) {
     using namespace brisalm::app;
-    auto parsed = parseHostOptions(argc, argv, defaultPackageFolder(BRISALM_PACKAGE_DIR));
+    const auto defaultPackage = defaultPackageFolder(BRISALM_PACKAGE_DIR);
+    auto parsed = parseHostOptions(argc, argv, defaultPackage);
     if (parsed.help) {
-        std::cout << usage();
+        std::cout << help(defaultPackage);
         return std::cout.flush() ? 0 : 1;
     }
     if (!parsed.options) {

@@ -66,6 +66,12 @@ void RootTimeline::mainScreen() {
         app.listen(EventType::Activate, me, &RootTimeline::handleActivate);
         app.listen(EventType::Deactivate, me, &RootTimeline::handleDeactivate);
         app.listen(EventType::KeyDown, me, &RootTimeline::handleKeys);
+        // The host activates the app when its window first has the focus, long before this
+        // set-up: an app that is already active asks for keep-awake now, as it would have on that
+        // activation, so that the screen stays on from launch.
+        if (app.active()) {
+            app.setIdleMode(IdleMode::KeepAwake);
+        }
     }
 }
 

@@ -51,12 +51,24 @@ protected:
     }
 };
 
-TEST_F(CommandLine, HelpPrintsTheUsageAndSucceeds) {
+// The synopsis, then each option on a line of its own with what it does and its default.
+TEST_F(CommandLine, HelpPrintsTheUsageAndALineForEachOption) {
     for (const char* asked : {"--help", "-h"}) {
         auto run = brisalm({"--headless", asked});
         EXPECT_EQ(run.code, 0) << asked;
         EXPECT_EQ(run.output.rfind("usage: brisalm", 0), 0u) << run.output;
     }
+    const std::string help = brisalm({"--help"}).output;
+    for (const char* option : {"--headless", "--tour FILE|-", "--shots DIR", "--package DIR", "--main FILE",
+                               "--device-root DIR", "--user-folder PATH", "--ca-file FILE",
+                               "--content-base URL", "--probe-address URL", "--scale N", "--accelerated"}) {
+        auto at = help.find("\n  " + std::string(option) + " ");
+        ASSERT_NE(at, std::string::npos) << option << "\n" << help;
+        std::string line = help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(" (default: "), std::string::npos) << line;
+        EXPECT_EQ(line.back(), ')') << line;
+    }
+    EXPECT_NE(help.find("\n  --help, -h "), std::string::npos) << help;
 }
 
 TEST_F(CommandLine, UnusableOptionsAndFilesEndWithOneClearLine) {

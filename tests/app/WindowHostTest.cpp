@@ -15,6 +15,7 @@
 #include <thread>
 
 // Xlib's macros (None, Bool, Status) break GoogleTest's headers: Xlib comes after them.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -62,6 +63,8 @@ std::string readFile(const std::filesystem::path& path) {
 
 class WindowHostTest : public ::testing::Test {
 protected:
+    explicit WindowHostTest(int width = 1280, int height = 1024) : m_xvfb(width, height) {}
+
     void SetUp() override {
         if (!findProgram("Xvfb")) {
             GTEST_SKIP() << "Xvfb is not installed";
@@ -105,23 +108,26 @@ protected:
         return 0;
     }
 
-    Window brisalmWindow() {
+    // Among the root's children, or inside the frames a window manager put around them.
+    Window brisalmWindow(Window below = 0, int depth = 0) {
+        constexpr int deepestFrame = 3;
         Window root = 0, parent = 0, *children = nullptr;
         unsigned count = 0;
         Window found = 0;
-        if (XQueryTree(m_x, DefaultRootWindow(m_x), &root, &parent, &children, &count) == 0) {
+        if (XQueryTree(m_x, below ? below : DefaultRootWindow(m_x), &root, &parent, &children, &count) == 0) {
             return 0;
         }
         for (unsigned i = 0; i < count && !found; ++i) {
-            char* name = nullptr;
             XWindowAttributes attributes;
-            if (XFetchName(m_x, children[i], &name) != 0 &&
-                std::string(name).find("Brisalm") != std::string::npos &&
-                XGetWindowAttributes(m_x, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable) {
-                found = children[i];
+            if (XGetWindowAttributes(m_x, children[i], &attributes) == 0 ||
+                attributes.map_state != IsViewable) {
+                continue;
             }
-            XFree(name);
+            if (utf8Title(children[i]).find("Brisalm") != std::string::npos) {
+                found = children[i];
+            } else if (depth < deepestFrame) {
+                found = brisalmWindow(children[i], depth + 1);
+            }
         }
         XFree(children);
         return found;
@@ -139,21 +145,47 @@ protected:
         return title;
     }
 
-    // The width and height of the window's icon (_NET_WM_ICON), 0 × 0 when it has none.
-    std::pair<long, long> iconSize(Window w) {
+    // The legacy title (WM_NAME) as an older tool decodes it, and whether it is typed as text such
+    // a tool knows (STRING or COMPOUND_TEXT) rather than UTF8_STRING.
+    std::pair<std::string, bool> legacyTitle(Window w) {
+        XTextProperty name{};
+        if (XGetWMName(m_x, w, &name) == 0) {
+            return {"", false};
+        }
+        bool known = name.encoding == XA_STRING || name.encoding == XInternAtom(m_x, "COMPOUND_TEXT", False);
+        char** list = nullptr;
+        int count = 0;
+        std::string title;
+        if (Xutf8TextPropertyToTextList(m_x, &name, &list, &count) == Success && count == 1) {
+            title = list[0];
+        }
+        XFreeStringList(list);
+        XFree(name.value);
+        return {title, known};
+    }
+
+    // The window's icon (_NET_WM_ICON): its size and its pixels, plain ARGB; 0 × 0 when it has none.
+    struct Icon {
+        long width = 0, height = 0;
+        std::vector<unsigned long> argb;
+        unsigned alpha(long x, long y) const { return (argb[y * width + x] >> 24) & 0xFF; }
+    };
+    Icon icon(Window w) {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        XGetWindowProperty(m_x, w, XInternAtom(m_x, "_NET_WM_ICON", False), 0, 2, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data);
-        std::pair<long, long> size{0, 0};
-        if (data && count == 2) {
-            const auto* values = reinterpret_cast<const long*>(data);
-            size = {values[0], values[1]};
+        XGetWindowProperty(m_x, w, XInternAtom(m_x, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data);
+        Icon icon;
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        if (data && count >= 2 && count >= 2 + values[0] * values[1]) {
+            icon.width = static_cast<long>(values[0]);
+            icon.height = static_cast<long>(values[1]);
+            icon.argb.assign(values + 2, values + 2 + values[0] * values[1]);
         }
         XFree(data);
-        return size;
+        return icon;
     }
 
     std::uint32_t pixel(Window w, int x, int y) {
@@ -208,10 +240,57 @@ protected:
         XFlush(m_x);
     }
 
+    // Whether the X server's screen saver is (`on`) or is not running within `limit`.
+    bool saverIs(bool on, std::chrono::milliseconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            XScreenSaverInfo* info = XScreenSaverAllocInfo();
+            XScreenSaverQueryInfo(m_x, DefaultRootWindow(m_x), info);
+            bool isOn = info->state == ScreenSaverOn;
+            XFree(info);
+            if (isOn == on) {
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    // Starts the app itself with `introFocus` holding the keyboard during its intro (the app's own
+    // window when none is named) and waits for the main screen, which asks for keep-awake on
+    // activation; only then a screen saver of one second's timeout, whose screen would have hidden
+    // the window's picture.
+    void toMainScreenWithASaver(Window introFocus = 0) {
+        int event = 0, error = 0;
+        ASSERT_TRUE(XScreenSaverQueryExtension(m_x, &event, &error));
+        m_app = startBrisalm({});
+        ASSERT_TRUE(m_app->started());
+        m_window = waitForWindow(10s);
+        ASSERT_NE(m_window, 0u) << output();
+        focus(introFocus != 0 ? introFocus : m_window);
+        ASSERT_TRUE(waitForMainScreen(m_window)) << "the main screen did not come\n" << output();
+        XSetScreenSaver(m_x, 1, 0, DontPreferBlanking, AllowExposures);
+    }
+    // With a saver of a one second timeout: held when the app turns it off and it stays off past
+    // its timeout; free when it comes on.
+    bool saverHeld() { return saverIs(false, 10s) && !saverIs(true, 2500ms); }
+    bool saverFree() { return saverIs(true, 10s); }
+
+    // The main screen (paper at its left edge) is shown.
+    bool waitForMainScreen(Window w) { return waitForWindowPixel(w, 20, 300, 0xF5EFE3, 20s); }
+
+    void expectSize(Window w, int width, int height) {
+        XWindowAttributes attributes;
+        ASSERT_NE(XGetWindowAttributes(m_x, w, &attributes), 0);
+        EXPECT_EQ(attributes.width, width);
+        EXPECT_EQ(attributes.height, height);
+    }
+
     std::string output() const { return readFile(m_output); }
 
-    XvfbServer m_xvfb{1280, 1024};
+    XvfbServer m_xvfb;
     Display* m_x = nullptr;
+    std::unique_ptr<ChildProcess> m_app; // the app of toMainScreenWithASaver()
+    Window m_window = 0;
     std::filesystem::path m_output =
         std::filesystem::temp_directory_path() / ("brisalm_window_test_" + std::to_string(getpid()) + ".log");
 };
@@ -222,13 +301,17 @@ TEST_F(WindowHostTest, ShowsTheStageFollowsTheFingerAndKeysAndExitsOnBack) {
     Window w = waitForWindow(10s);
     ASSERT_NE(w, 0u) << output();
     EXPECT_EQ(utf8Title(w), "بريسالم · Brisalm");
-    EXPECT_EQ(iconSize(w), (std::pair<long, long>{128, 128})) << "no window icon";
+    EXPECT_EQ(legacyTitle(w), (std::pair<std::string, bool>{"بريسالم · Brisalm", true}))
+        << "WM_NAME is not a text property that older tools can read";
+    Icon shownIcon = icon(w);
+    ASSERT_EQ(shownIcon.width, 128) << "no window icon";
+    ASSERT_EQ(shownIcon.height, 128);
+    EXPECT_EQ(shownIcon.alpha(0, 0), 0u) << "the icon's corners are not transparent";
+    EXPECT_EQ(shownIcon.alpha(127, 127), 0u);
+    EXPECT_EQ(shownIcon.alpha(64, 64), 255u);
 
     // 1280 × 1024 less room for a window manager's title bar fits the 480 × 800 stage at 1.
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_x, w, &attributes);
-    EXPECT_EQ(attributes.width, 480);
-    EXPECT_EQ(attributes.height, 800);
+    expectSize(w, 480, 800);
     const Shown shown{1.0};
 
     ASSERT_TRUE(waitForPixel(w, onBackdrop, shown, backdrop)) << "no frame shown\n" << output();
@@ -294,50 +377,193 @@ TEST_F(WindowHostTest, AResizedWindowShowsTheWholeStageAndTapsLandWhereDrawn) {
 // The app asks for keep-awake each time it becomes active; the screen saver (here with a one
 // second timeout) is held off only while the window has the focus and is shown.
 TEST_F(WindowHostTest, KeepAwakeHoldsOnlyWhileTheWindowHasFocusAndIsShown) {
-    int event = 0, error = 0;
-    ASSERT_TRUE(XScreenSaverQueryExtension(m_x, &event, &error));
-    auto brisalm = startBrisalm({});
+    Window other = XCreateSimpleWindow(m_x, DefaultRootWindow(m_x), 0, 0, 100, 100, 0, 0, 0);
+    XMapWindow(m_x, other);
+    ASSERT_NO_FATAL_FAILURE(toMainScreenWithASaver(other));
+    const Window w = m_window;
+
+    EXPECT_TRUE(saverFree()) << "another window has the focus";
+    focus(w);
+    EXPECT_TRUE(saverHeld()) << "the window has the focus and is shown\n" << output();
+    focus(other);
+    EXPECT_TRUE(saverFree()) << "the focus went to another window";
+    focus(w);
+    EXPECT_TRUE(saverHeld()) << "the focus came back";
+    // Minimised: without a window manager, the window is simply unmapped.
+    XUnmapWindow(m_x, w);
+    EXPECT_TRUE(saverFree()) << "the window is hidden";
+    XDestroyWindow(m_x, other);
+}
+
+// Launched as a user launches it: the window has the focus from the intro on, and the screen
+// saver is held off from the main screen's first entry, with no leaving and coming back.
+TEST_F(WindowHostTest, KeepAwakeHoldsFromLaunch) {
+    ASSERT_NO_FATAL_FAILURE(toMainScreenWithASaver());
+    EXPECT_TRUE(saverHeld()) << "the screen saver came on over the focused window\n" << output();
+}
+
+// A scale the screen cannot hold is replaced by the one that fits, and the user is told in one line.
+TEST_F(WindowHostTest, AScaleThatDoesNotFitIsReplacedWithOneLine) {
+    auto brisalm = startBrisalm({"--main", testScene, "--scale", "2"});
     ASSERT_TRUE(brisalm->started());
     Window w = waitForWindow(10s);
     ASSERT_NE(w, 0u) << output();
-    Window other = XCreateSimpleWindow(m_x, DefaultRootWindow(m_x), 0, 0, 100, 100, 0, 0, 0);
-    XMapWindow(m_x, other);
-    // Past the intro, on the main screen (paper at its left edge), which asks for keep-awake on
-    // activation; only then the saver, whose screen would hide the window's picture.
-    focus(other);
-    ASSERT_TRUE(waitForWindowPixel(w, 20, 300, 0xF5EFE3, 20s)) << "the main screen did not come\n"
-                                                               << output();
-    XSetScreenSaver(m_x, 1, 0, DontPreferBlanking, AllowExposures);
+    expectSize(w, 480, 800);
+    const std::string said = output();
+    EXPECT_NE(said.find("brisalm: --scale 2 does not fit the screen's usable area of 1280 x 1024 with the "
+                        "window's frame; using 1\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
-    auto saverIs = [&](bool on, std::chrono::milliseconds limit) {
-        auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            XScreenSaverInfo* info = XScreenSaverAllocInfo();
-            XScreenSaverQueryInfo(m_x, DefaultRootWindow(m_x), info);
-            bool isOn = info->state == ScreenSaverOn;
-            XFree(info);
-            if (isOn == on) {
-                return true;
-            }
-            std::this_thread::sleep_for(50ms);
+// The same window under a real window manager (openbox) on a full-HD screen, which draws a frame
+// around it and keeps the state it asks for in _NET_WM_STATE.
+class WindowManagerTest : public WindowHostTest {
+protected:
+    WindowManagerTest() : WindowHostTest(1920, 1080) {}
+
+    void SetUp() override {
+        WindowHostTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        return false;
-    };
-    // Held: the app turns the saver off and it stays off past its timeout.
-    auto held = [&] { return saverIs(false, 10s) && !saverIs(true, 2500ms); };
-    auto free = [&] { return saverIs(true, 10s); };
+        auto openbox = findProgram("openbox");
+        if (!openbox) {
+            GTEST_SKIP() << "openbox is not installed: no window manager to try the window under";
+        }
+        m_manager = std::make_unique<ChildProcess>(
+            std::vector<std::string>{openbox->string(), "--sm-disable"},
+            std::vector<std::string>{"DISPLAY=" + m_xvfb.display()},
+            std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS"}, std::filesystem::path("/dev/null"));
+        ASSERT_TRUE(until(
+            [&] { return cardinals(DefaultRootWindow(m_x), "_NET_SUPPORTING_WM_CHECK").size() == 1; }, 10s))
+            << "openbox did not start";
+    }
 
-    EXPECT_TRUE(free()) << "another window has the focus";
+    // Whether `holds` comes true within `limit`, looking every 20 ms.
+    template <class Check> bool until(Check holds, std::chrono::milliseconds limit) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!holds()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    // A property of 32-bit items (CARDINAL, ATOM, WINDOW), empty when the window has none.
+    std::vector<unsigned long> cardinals(Window w, const char* property) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(m_x, w, XInternAtom(m_x, property, False), 0, 64, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data);
+        std::vector<unsigned long> items;
+        if (data && format == 32) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.assign(values, values + count);
+        }
+        XFree(data);
+        return items;
+    }
+
+    bool inState(Window w, const char* state) {
+        auto states = cardinals(w, "_NET_WM_STATE");
+        return std::find(states.begin(), states.end(), XInternAtom(m_x, state, False)) != states.end();
+    }
+    bool maximised(Window w) {
+        return inState(w, "_NET_WM_STATE_MAXIMIZED_VERT") && inState(w, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }
+
+    // Asks the window manager to maximise the window, as a pager or the title bar's button does.
+    void maximise(Window w) {
+        XEvent message{};
+        message.xclient.type = ClientMessage;
+        message.xclient.window = w;
+        message.xclient.message_type = XInternAtom(m_x, "_NET_WM_STATE", False);
+        message.xclient.format = 32;
+        message.xclient.data.l[0] = 1; // add
+        message.xclient.data.l[1] =
+            static_cast<long>(XInternAtom(m_x, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+        message.xclient.data.l[2] =
+            static_cast<long>(XInternAtom(m_x, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        message.xclient.data.l[3] = 2; // from a pager, as a user's own request
+        XSendEvent(m_x, DefaultRootWindow(m_x), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &message);
+        XFlush(m_x);
+    }
+
+    // The window's frame on the screen: its inside's place less the extents the manager drew.
+    PixelRect frameOf(Window w) {
+        auto extents = cardinals(w, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+        XWindowAttributes attributes;
+        int x = 0, y = 0;
+        Window child = 0;
+        if (extents.size() != 4 || XGetWindowAttributes(m_x, w, &attributes) == 0 ||
+            !XTranslateCoordinates(m_x, w, DefaultRootWindow(m_x), 0, 0, &x, &y, &child)) {
+            return {};
+        }
+        const int left = int(extents[0]), right = int(extents[1]), top = int(extents[2]),
+                  bottom = int(extents[3]);
+        return {x - left, y - top, attributes.width + left + right, attributes.height + top + bottom};
+    }
+
+    std::unique_ptr<ChildProcess> m_manager;
+};
+
+// The first place leaves room for a guessed frame; once the real one is known the whole frame lies
+// on the screen, centred.
+TEST_F(WindowManagerTest, TheFrameLiesWhollyOnTheScreen) {
+    auto brisalm = startBrisalm();
+    ASSERT_TRUE(brisalm->started());
+    Window w = waitForWindow(10s);
+    ASSERT_NE(w, 0u) << output();
+    auto centred = [&] {
+        PixelRect frame = frameOf(w);
+        return !frame.empty() && std::abs(2 * frame.x + frame.width - 1920) <= 1 &&
+               std::abs(2 * frame.y + frame.height - 1080) <= 1;
+    };
+    EXPECT_TRUE(until(centred, 5s));
+    PixelRect frame = frameOf(w);
+    EXPECT_GE(frame.x, 0);
+    EXPECT_GE(frame.y, 0);
+    EXPECT_LE(frame.x + frame.width, 1920);
+    EXPECT_LE(frame.y + frame.height, 1080) << "the frame ends below the screen";
+    expectSize(w, 600, 1000);
+}
+
+// Maximised, then F11 twice: the window comes back maximised, at the maximised size.
+TEST_F(WindowManagerTest, LeavingFullscreenRestoresAMaximisedWindow) {
+    auto brisalm = startBrisalm();
+    ASSERT_TRUE(brisalm->started());
+    Window w = waitForWindow(10s);
+    ASSERT_NE(w, 0u) << output();
+    maximise(w);
+    ASSERT_TRUE(until([&] { return maximised(w); }, 5s)) << "openbox did not maximise the window";
+    XWindowAttributes before;
+    ASSERT_TRUE(
+        until([&] { return XGetWindowAttributes(m_x, w, &before) != 0 && before.width == 1920; }, 5s));
+
     focus(w);
-    EXPECT_TRUE(held()) << "the window has the focus and is shown\n" << output();
-    focus(other);
-    EXPECT_TRUE(free()) << "the focus went to another window";
-    focus(w);
-    EXPECT_TRUE(held()) << "the focus came back";
-    // Minimised: without a window manager, the window is simply unmapped.
-    XUnmapWindow(m_x, w);
-    EXPECT_TRUE(free()) << "the window is hidden";
-    XDestroyWindow(m_x, other);
+    typeKey(XK_F11);
+    ASSERT_TRUE(until([&] { return inState(w, "_NET_WM_STATE_FULLSCREEN"); }, 5s))
+        << "F11 did not go fullscreen\n"
+        << output();
+    typeKey(XK_F11);
+    EXPECT_TRUE(until([&] { return !inState(w, "_NET_WM_STATE_FULLSCREEN") && maximised(w); }, 5s))
+        << "the window did not come back maximised\n"
+        << output();
+    XWindowAttributes after;
+    EXPECT_TRUE(until(
+        [&] {
+            return XGetWindowAttributes(m_x, w, &after) != 0 && after.width == before.width &&
+                   after.height == before.height;
+        },
+        5s))
+        << after.width << " x " << after.height << " against " << before.width << " x " << before.height;
 }
 
 TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
@@ -345,10 +571,7 @@ TEST_F(WindowHostTest, ClosingTheWindowEndsTheAppAtTheGivenScale) {
     ASSERT_TRUE(brisalm->started());
     Window w = waitForWindow(10s);
     ASSERT_NE(w, 0u) << output();
-    XWindowAttributes attributes;
-    XGetWindowAttributes(m_x, w, &attributes);
-    EXPECT_EQ(attributes.width, 360);
-    EXPECT_EQ(attributes.height, 600);
+    expectSize(w, 360, 600);
     ASSERT_TRUE(waitForPixel(w, insideButton, Shown{0.75}, buttonUp)) << output();
 
     // What a window manager sends when the user closes the window.
@@ -469,6 +692,29 @@ TEST(WindowHostScale, TheFirstWindowFitsTheUsableAreaWithRoomForItsFrame) {
         EXPECT_EQ(first.rect.height, c.window.height);
         EXPECT_LE(first.rect.y + first.rect.height, c.usable.y + c.usable.height);
         EXPECT_GE(first.rect.y - 40, c.usable.y) << "no room for the title bar";
+    }
+}
+
+// Once shown, the window goes where its real frame is centred in the usable area.
+TEST(WindowHostScale, TheRealFrameIsCentredInTheUsableArea) {
+    struct Case {
+        int width, height;
+        app::FrameExtents frame;
+        PixelRect usable;
+        int x, y;
+    };
+    const Case cases[] = {
+        {600, 1000, {22, 1, 5, 1}, {0, 0, 1920, 1080}, 660, 48},     // openbox on full HD
+        {600, 1000, {0, 0, 0, 0}, {0, 0, 1920, 1080}, 660, 40},      // no frame
+        {480, 800, {30, 2, 2, 2}, {1920, 32, 1280, 992}, 2320, 142}, // a second display with a panel
+        {600, 1000, {60, 4, 4, 4}, {0, 0, 1920, 1000}, 660, 60},     // a frame larger than the area
+    };
+    for (const Case& c : cases) {
+        PixelRect to = app::placeInFrame(c.width, c.height, c.frame, c.usable);
+        EXPECT_EQ(to.x, c.x) << c.width << " x " << c.height << " top " << c.frame.top;
+        EXPECT_EQ(to.y, c.y) << c.width << " x " << c.height << " top " << c.frame.top;
+        EXPECT_EQ(to.width, c.width);
+        EXPECT_EQ(to.height, c.height);
     }
 }
 

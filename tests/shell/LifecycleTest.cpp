@@ -57,20 +57,33 @@ TEST_F(ShellTest, EveryTapFromTheMainScreenOnRequestsStoragePermission) {
     EXPECT_EQ(app.lastStoragePermissionRequest(), "/data/data/brisalm/files/somefile.txt");
 }
 
-TEST_F(ShellTest, KeepAwakeOnActivationAfterTheFirstMainScreenEntry) {
+// An app that is active when the main screen first sets up, as the window host's is at launch,
+// asks for keep-awake then; after that, every activation asks again, and nothing clears it.
+TEST_F(ShellTest, KeepAwakeFromTheFirstMainScreenEntryWhenAlreadyActive) {
     driver.activate();
-    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal);
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal) << "no handler during the intro";
     toMainScreen();
-    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal);
-    driver.deactivate();
-    driver.activate();
     EXPECT_EQ(driver.application().idleMode(), IdleMode::KeepAwake);
+    EXPECT_EQ(driver.application().keepAwakeRequests(), 1);
     driver.deactivate();
     EXPECT_EQ(driver.application().idleMode(), IdleMode::KeepAwake);
-    tap("abc");
-    tap("home"); // the set-up runs again; the registration is still one
     driver.activate();
     EXPECT_EQ(driver.application().keepAwakeRequests(), 2);
+    driver.deactivate();
+    tap("abc");
+    tap("home"); // the set-up runs again while inactive: no request; the registration is still one
+    EXPECT_EQ(driver.application().keepAwakeRequests(), 2);
+    driver.activate();
+    EXPECT_EQ(driver.application().keepAwakeRequests(), 3);
+}
+
+// Launched in the background: nothing until the app first becomes active.
+TEST_F(ShellTest, KeepAwakeOnTheFirstActivationWhenTheMainScreenSetsUpInactive) {
+    toMainScreen();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::Normal);
+    driver.activate();
+    EXPECT_EQ(driver.application().idleMode(), IdleMode::KeepAwake);
+    EXPECT_EQ(driver.application().keepAwakeRequests(), 1);
 }
 
 } // namespace

@@ -32,8 +32,8 @@ int pixelSide(double units, double scale) {
 } // namespace
 
 struct Renderer::Impl {
-    Impl(double width, double height, double s)
-        : scale(s),
+    Impl(double width, double height, double s, Ground g)
+        : scale(s), ground(g),
           surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelSide(width, s), pixelSide(height, s))),
           context(cairo_create(surface.get())), painter(s), tracker(s) {}
 
@@ -58,7 +58,7 @@ struct Renderer::Impl {
         return {0, int(top), width, int(bottom - top)};
     }
 
-    // Paints `root` over the whole image, white first.
+    // Paints `root` over the whole image, its ground first.
     void paintWhole(const DisplayObject& root) {
         renewContextAfterError();
         cairo_t* cr = context.get();
@@ -71,7 +71,7 @@ struct Renderer::Impl {
     }
 
     // Paints `root` into the rows of `box`: from the cached picture of the frame's first steps
-    // when one agrees with this frame, else from white. A frame whose first change comes at the
+    // when one agrees with this frame, else from the ground. A frame whose first change comes at the
     // same step as the last one's leaves a picture of the steps before it for the next.
     void paintRows(const DisplayObject& root, const PixelRect& box) {
         renewContextAfterError();
@@ -104,7 +104,7 @@ struct Renderer::Impl {
         lastFirstChange = firstChange;
     }
 
-    // A whole frame of white and the steps of `root` up to `last`.
+    // A whole frame of the ground and the steps of `root` up to `last`.
     render::LayerCache::Picture pictureOfSteps(const DisplayObject& root, std::size_t last) {
         render::SurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
                                                               cairo_image_surface_get_width(surface.get()),
@@ -116,9 +116,15 @@ struct Renderer::Impl {
         return {last, tracker.afterSteps()[last], std::move(picture)};
     }
 
-    static void prepare(cairo_t* cr) {
+    void prepare(cairo_t* cr) const {
         cairo_identity_matrix(cr);
         cairo_set_tolerance(cr, kTolerance);
+        if (ground == Ground::Clear) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            return;
+        }
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
     }
@@ -129,6 +135,7 @@ struct Renderer::Impl {
     }
 
     double scale;
+    Ground ground;
     render::SurfacePtr surface;
     render::ContextPtr context;
     render::TreePainter painter;
@@ -138,8 +145,8 @@ struct Renderer::Impl {
     bool drawn = false; // whether the image holds a frame
 };
 
-Renderer::Renderer(double width, double height, double scale)
-    : m_impl(std::make_unique<Impl>(width, height, usableScale(scale))) {}
+Renderer::Renderer(double width, double height, double scale, Ground ground)
+    : m_impl(std::make_unique<Impl>(width, height, usableScale(scale), ground)) {}
 
 Renderer::~Renderer() = default;
 

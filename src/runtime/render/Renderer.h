@@ -1,6 +1,7 @@
 // Renderer: draws a display tree into an image of the stage's size times a scale.
 //
-// `render` clears the image to white and paints the tree under the root's concatenated transform
+// `render` clears the image to its ground (white, or clear for a picture with a shape of its own,
+// such as an icon) and paints the tree under the root's concatenated transform
 // (for a Stage: the stage's own coordinates), scaled by the scale factor. Invisible objects and
 // their subtrees are not drawn, nor are objects used as masks; a masked object shows only inside
 // its mask's filled area; a translucent container is blended as one layer. Text is shaped by
@@ -26,9 +27,12 @@
 
 namespace brisalm {
 
+// What the image holds where the tree draws nothing.
+enum class Ground { White, Clear };
+
 class Renderer {
 public:
-    Renderer(double width, double height, double scale);
+    Renderer(double width, double height, double scale, Ground ground = Ground::White);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
