@@ -7,6 +7,8 @@
 #include "runtime/net/NetLoop.h"
 #include "runtime/platform/Application.h"
 
+#include <algorithm>
+
 namespace brisalm {
 
 namespace {
@@ -75,6 +77,26 @@ void Stage::tick() {
     }
 }
 
+bool Stage::ticksHaveWork() {
+    refreshTickLists();
+    auto here = [this](const auto& weak) {
+        auto object = weak.lock();
+        return object && object->stageNode() == this;
+    };
+    return std::any_of(m_playingClips.begin(), m_playingClips.end(), here) ||
+           std::any_of(m_tickListeners.begin(), m_tickListeners.end(), here);
+}
+
+std::optional<double> Stage::nextWork() {
+    return ticksHaveWork() ? m_scheduler.nextDue() : m_scheduler.nextDueBesides(m_tickTask);
+}
+
+void Stage::skipIdleTicks(double time) {
+    if (!ticksHaveWork()) {
+        m_scheduler.skipRunsBefore(m_tickTask, time);
+    }
+}
+
 // The lists are what a walk of the tree would find now: they are walked for again only after
 // the tree's shape has changed.
 void Stage::refreshTickLists() {
@@ -87,9 +109,11 @@ void Stage::refreshTickLists() {
     m_tickListsRevision = treeRevision();
 }
 
-// Display order: a parent before its children, back to front.
+// Display order: a parent before its children, back to front. A clip of one frame has nothing to
+// step through: it plays without work.
 void Stage::collectTickWork(DisplayObject& object) {
-    if (object.kind() == NodeKind::Clip && static_cast<Clip&>(object).playing()) {
+    if (object.kind() == NodeKind::Clip && static_cast<Clip&>(object).playing() &&
+        static_cast<Clip&>(object).totalFrames() > 1) {
         m_playingClips.push_back(object.self<Clip>());
     }
     if (object.hasListeners(EventType::Tick)) {

@@ -1,0 +1,37 @@
+#include "app/LoopWait.h"
+
+#include "runtime/net/NetLoop.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace brisalm::app {
+
+namespace {
+
+// While transfers are under way the loop wakes this often to move them on.
+constexpr int networkTurnMs = 4;
+
+} // namespace
+
+int loopWaitMs(Stage& stage) {
+    int ms = untilInput;
+    if (auto due = stage.nextWork()) {
+        double wait = std::ceil(*due - stage.scheduler().now());
+        ms = wait <= 0 ? 0 : static_cast<int>(std::min(wait, static_cast<double>(INT_MAX)));
+    }
+    if (stage.network().loop->busy()) {
+        ms = ms == untilInput ? networkTurnMs : std::min(ms, networkTurnMs);
+    }
+    return ms;
+}
+
+// Ticks due before the first other work are the ones that would have run, with nothing to do,
+// while nothing else did.
+void passIdleTicks(Stage& stage) {
+    double now = stage.scheduler().now();
+    stage.skipIdleTicks(std::min(now, stage.nextWork().value_or(now)));
+}
+
+} // namespace brisalm::app
