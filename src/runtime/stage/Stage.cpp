@@ -56,6 +56,7 @@ void Stage::setNetwork(net::Network network) {
 void Stage::setMixer(std::shared_ptr<media::Mixer> mixer) {
     if (mixer) {
         m_mixer = std::move(mixer);
+        m_mixer->keepTimeOn(m_scheduler);
     }
 }
 

@@ -57,6 +57,7 @@ public:
     const StageSettings& settings() const { return m_settings; }
     Scheduler& scheduler() { return m_scheduler; }
     media::Mixer& mixer() { return *m_mixer; }
+    // The mixer keeps its time on the stage's scheduler (Mixer::keepTimeOn).
     void setMixer(std::shared_ptr<media::Mixer> mixer);
     Application& application() { return *m_application; }
     const std::shared_ptr<anim::ClassRegistry>& registry() const { return m_registry; }
