@@ -127,6 +127,11 @@ void SdlMixer::silenceTimedOut() {
     }
 }
 
+std::string SdlMixer::driver() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
 bool SdlMixer::paused() const {
     return SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_PAUSED;
 }

@@ -44,6 +44,8 @@ public:
     bool paused() const;
     // Whether the device is open: from the start, and from each `play` until a second of silence.
     bool deviceOpen() const { return m_device != 0; }
+    // The name of SDL's audio driver the device plays through.
+    static std::string driver();
 
 private:
     SdlMixer() = default;
