@@ -7,8 +7,6 @@
 #include "runtime/net/NetLoop.h"
 #include "runtime/platform/Application.h"
 
-#include <algorithm>
-
 namespace brisalm {
 
 namespace {
@@ -78,14 +76,11 @@ void Stage::tick() {
     }
 }
 
+// Every change that could empty or fill the lists (an object leaving the stage, a clip stopping,
+// a listener forgotten) moves the tree revision, so fresh lists answer as a walk would.
 bool Stage::ticksHaveWork() {
     refreshTickLists();
-    auto here = [this](const auto& weak) {
-        auto object = weak.lock();
-        return object && object->stageNode() == this;
-    };
-    return std::any_of(m_playingClips.begin(), m_playingClips.end(), here) ||
-           std::any_of(m_tickListeners.begin(), m_tickListeners.end(), here);
+    return !m_playingClips.empty() || !m_tickListeners.empty();
 }
 
 std::optional<double> Stage::nextWork() {
