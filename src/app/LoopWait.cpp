@@ -13,16 +13,23 @@ namespace {
 // While transfers are under way the loop wakes this often to move them on.
 constexpr int networkTurnMs = 4;
 
+int atMost(int ms, int bound) {
+    return ms == untilInput ? bound : std::min(ms, bound);
+}
+
 } // namespace
 
-int loopWaitMs(Stage& stage) {
+int loopWaitMs(Stage& stage, SaverHold saver) {
     int ms = untilInput;
     if (auto due = stage.nextWork()) {
         double wait = std::ceil(*due - stage.scheduler().now());
         ms = wait <= 0 ? 0 : static_cast<int>(std::min(wait, static_cast<double>(INT_MAX)));
     }
     if (stage.network().loop->busy()) {
-        ms = ms == untilInput ? networkTurnMs : std::min(ms, networkTurnMs);
+        ms = atMost(ms, networkTurnMs);
+    }
+    if (saver == SaverHold::Held) {
+        ms = atMost(ms, saverRenewalMs);
     }
     return ms;
 }

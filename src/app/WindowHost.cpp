@@ -430,7 +430,8 @@ void WindowHost::run() {
         draw = false;
         SDL_Event e;
         const bool transfers = network.busy();
-        const bool woken = SDL_WaitEventTimeout(&e, loopWaitMs(stage)) != 0; // untilInput is SDL's "no bound"
+        const SaverHold saver = m_sdl->keepAwake.holding() ? SaverHold::Held : SaverHold::Free;
+        const bool woken = SDL_WaitEventTimeout(&e, loopWaitMs(stage, saver)) != 0; // untilInput: no bound
         ++m_turns;
         passIdleTicks(stage);
         if (woken) {

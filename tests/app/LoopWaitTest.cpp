@@ -50,6 +50,7 @@ TEST(LoopWait, WakesOnlyForWorkThatIsThere) {
         const char* what;
         std::function<void(Scene&)> arrange;
         int expectedMs;
+        SaverHold saver = SaverHold::Free;
     };
     const Case cases[] = {
         {"nothing on the stage", [](Scene&) {}, untilInput},
@@ -85,12 +86,15 @@ TEST(LoopWait, WakesOnlyForWorkThatIsThere) {
              s.startTimer(2);
          },
          2},
+        {"the screen saver held off", [](Scene&) {}, saverRenewalMs, SaverHold::Held},
+        {"the screen saver held off and a clip playing",
+         [](Scene& s) { s.clip(5, Playback::Playing, *s.stage); }, nextTick, SaverHold::Held},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Scene scene;
         c.arrange(scene);
-        EXPECT_EQ(loopWaitMs(*scene.stage), c.expectedMs);
+        EXPECT_EQ(loopWaitMs(*scene.stage, c.saver), c.expectedMs);
     }
 }
 
