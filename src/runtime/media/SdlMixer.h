@@ -1,6 +1,6 @@
 // SdlMixer: the Mixer that plays through the default SDL2 audio device.
 //
-// It owns a MixerCore and an open device (float32 stereo at 44100 Hz, 1024-frame buffers) whose
+// It owns a MixerCore and a device (float32 stereo at 44100 Hz, 1024-frame buffers) whose
 // callback, on SDL's audio thread, asks the core for each buffer; every Mixer call goes to the core
 // under its mutex (see MixerCore.h). It holds a reference on SDL's audio subsystem for its life and
 // closes the device, ending the callback, before the core goes away. The device rests (paused, so
