@@ -48,7 +48,9 @@ void BM_FirstSoundAfterTheDeviceClosed(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(BM_FirstSoundAfterTheDeviceClosed)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each iteration also waits for the device to close, which takes up to a buffer's length (SDL's
+// thread ends after its wait): a fixed count keeps the run short.
+BENCHMARK(BM_FirstSoundAfterTheDeviceClosed)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace brisalm::media
