@@ -4,6 +4,7 @@
 #include "app/KeyMap.h"
 #include "app/LoopWait.h"
 #include "app/StageFit.h"
+#include "app/WindowEvents.h"
 #include "app/WindowLook.h"
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/media/Mixer.h"
@@ -422,6 +423,7 @@ void WindowHost::run() {
             application.activate();
         }
     }
+    WindowEvents events(m_sdl->window.get());
     bool draw = true;
     while (!application.exited()) {
         if (draw) {
@@ -431,7 +433,7 @@ void WindowHost::run() {
         SDL_Event e;
         const bool transfers = network.busy();
         const SaverHold saver = m_sdl->keepAwake.holding() ? SaverHold::Held : SaverHold::Free;
-        const bool woken = SDL_WaitEventTimeout(&e, loopWaitMs(stage, saver)) != 0; // untilInput: no bound
+        const bool woken = events.wait(e, loopWaitMs(stage, saver));
         ++m_turns;
         passIdleTicks(stage);
         if (woken) {

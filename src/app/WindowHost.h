@@ -3,12 +3,12 @@
 // deactivate, and runs the session's scheduler on the system's monotonic clock.
 //
 // The loop sleeps in the window system until the scheduler's next due time or until input comes
-// (see LoopWait.h); frame ticks wake it only while a clip plays or something listens for them, so
-// an idle app costs nothing until input, a timer or the network gives it work. It draws only after
-// work ran or input arrived, presents only a picture that changed, and ends when the application
-// exits (the back key's default, the window being closed, or the app asking). The host owns its
-// SDL window, renderer and texture and the renderer of the stage; the session, which it only
-// borrows, must outlive it. SDL stays out of this header.
+// (LoopWait.h, WindowEvents.h); frame ticks wake it only while a clip plays or something listens
+// for them, so an idle app costs nothing until input, a timer or the network gives it work. It
+// draws only after work ran or input arrived, presents only a picture that changed, and ends when
+// the application exits (the back key's default, the window being closed, or the app asking). The
+// host owns its SDL window, renderer and texture and the renderer of the stage; the session, which
+// it only borrows, must outlive it. SDL stays out of this header.
 #pragma once
 
 #include "app/HostOptions.h"
