@@ -1,12 +1,14 @@
 // The window host: the cost of one shown frame without vsync (tick, render, texture upload,
 // present) on a menu-like scene at scale 1, against the 33.3 ms budget of a 30 fps frame, beside
-// the render alone; and the CPU that an idle brisalm window takes, as a share of one core. Each
-// runs on the scene as it is (a spinner turns every frame: every frame is uploaded) and at rest
-// (its root stopped: the picture never changes, so the host only compares it).
+// the render alone; and the CPU that an idle brisalm window takes, as a share of one core, and its
+// wake-ups (context switches of all its threads) a second. Each runs on the scene as it is (a
+// spinner turns every frame: every frame is uploaded) and at rest (its root stopped: nothing
+// plays, so the window sleeps until input).
 //
 // Then the app itself, in a fresh process of this program each time: the time from starting the
-// process to its first frame shown, the resident memory on the main screen, and the CPU of the
-// idle window on the main screen and on a character page.
+// process to its first frame shown, the resident memory on the main screen, and the CPU and the
+// wake-ups (context switches of all its threads) of the idle window on the main screen and on a
+// character page.
 //
 // The frame benchmark uses the X display of DISPLAY, or SDL's offscreen driver without one. The
 // idle measurements run for 10 s and, like the app's, need an X display (xvfb-run -a).
@@ -149,6 +151,23 @@ double cpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Context switches of all the threads of a process ("/proc/self" or "/proc/<pid>") so far,
+// voluntary or not: each is a wake-up. A thread that ends takes its count with it; the idle
+// window's threads last.
+double wakeups(const std::string& process) {
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(process + "/task")) {
+        std::ifstream in(task.path() / "status");
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                total += std::stod(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return total;
+}
+
 void BM_WindowIdleCpu(benchmark::State& state, Scene scene) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("needs an X display: run under xvfb-run -a");
@@ -157,7 +176,7 @@ void BM_WindowIdleCpu(benchmark::State& state, Scene scene) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     constexpr auto settle = std::chrono::seconds(2);
     constexpr auto measured = std::chrono::seconds(10);
-    double percent = 0;
+    double percent = 0, wakeupsPerS = 0;
     for (auto _ : state) {
         std::string program = BRISALM_BINARY, mainOption = "--main", file = scenePath(scene);
         std::string scaleOption = "--scale", scale = "1";
@@ -169,9 +188,10 @@ void BM_WindowIdleCpu(benchmark::State& state, Scene scene) {
             return;
         }
         std::this_thread::sleep_for(settle); // past loading and the first frames
-        double before = cpuSeconds(pid);
+        const std::string process = "/proc/" + std::to_string(pid);
+        double before = cpuSeconds(pid), wakeupsBefore = wakeups(process);
         std::this_thread::sleep_for(measured);
-        double after = cpuSeconds(pid);
+        double after = cpuSeconds(pid), wakeupsAfter = wakeups(process);
         kill(pid, SIGTERM); // SDL turns it into a quit: the window host exits cleanly
         int status = 0;
         waitpid(pid, &status, 0);
@@ -179,17 +199,21 @@ void BM_WindowIdleCpu(benchmark::State& state, Scene scene) {
             state.SkipWithError("brisalm did not run and exit cleanly");
             return;
         }
-        percent = (after - before) / std::chrono::duration<double>(measured).count() * 100;
+        const double seconds = std::chrono::duration<double>(measured).count();
+        percent = (after - before) / seconds * 100;
+        wakeupsPerS = (wakeupsAfter - wakeupsBefore) / seconds;
     }
     state.counters["cpu_percent_of_core"] = percent;
+    state.counters["wakeups_per_s"] = wakeupsPerS;
 }
 BENCHMARK_CAPTURE(BM_WindowIdleCpu, moving, Scene::Moving)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_WindowIdleCpu, at_rest, Scene::AtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The app in a process of its own, started by the benchmarks below as `--app-child MODE`.
-// Prints one number: for "first-frame", the monotonic time in ns at which the first frame was
-// shown; for "memory", the resident kB on the main screen; for "idle-main" and "idle-page", the
-// CPU of 10 s of the idle window as a percentage of one core.
+// Prints its figures on one line: for "first-frame", the monotonic time in ns at which the first
+// frame was shown; for "memory", the resident kB on the main screen; for "idle-main" and
+// "idle-page", over 10 s of the idle window, its CPU as a percentage of one core and its wake-ups
+// a second.
 namespace child {
 
 std::int64_t monotonicNs() {
@@ -211,15 +235,6 @@ double cpuSecondsOfSelf() {
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Runs `work` once, `ms` from now, on the session's loop.
-void once(Scheduler& scheduler, double ms, std::function<void()> work) {
-    auto id = std::make_shared<TaskId>();
-    *id = scheduler.every(ms, [&scheduler, id, work] {
-        scheduler.cancel(*id);
-        work();
-    });
 }
 
 int run(const std::string& mode) {
@@ -247,10 +262,14 @@ int run(const std::string& mode) {
         if (mode == "idle-page") {
             session.root()->gotoAndStop("cb1");
         }
-        double before = 0;
-        once(session.scheduler(), 3000, [&] { before = cpuSecondsOfSelf(); });
-        once(session.scheduler(), 13000, [&] {
-            std::printf("%.3f\n", (cpuSecondsOfSelf() - before) / 10 * 100);
+        double cpuBefore = 0, wakeupsBefore = 0;
+        session.scheduler().after(3000, [&] {
+            cpuBefore = cpuSecondsOfSelf();
+            wakeupsBefore = wakeups("/proc/self");
+        });
+        session.scheduler().after(13000, [&] {
+            std::printf("%.3f %.1f\n", (cpuSecondsOfSelf() - cpuBefore) / 10 * 100,
+                        (wakeups("/proc/self") - wakeupsBefore) / 10);
             stage.application().exit();
         });
         host->run();
@@ -261,13 +280,13 @@ int run(const std::string& mode) {
 
 } // namespace child
 
-// Starts this program as `--app-child mode` and reads the number it prints; NaN on failure.
-double runChild(const char* mode, std::int64_t* startedNs = nullptr) {
+// Starts this program as `--app-child mode` and reads the figures it prints; none on failure.
+std::vector<double> runChild(const char* mode, std::int64_t* startedNs = nullptr) {
     std::string program = "/proc/self/exe", option = "--app-child", modeArg = mode;
     char* argv[] = {program.data(), option.data(), modeArg.data(), nullptr};
     int out[2];
     if (pipe(out) != 0) {
-        return NAN;
+        return {};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -289,9 +308,14 @@ double runChild(const char* mode, std::int64_t* startedNs = nullptr) {
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
         text.empty()) {
-        return NAN;
+        return {};
     }
-    return std::stod(text);
+    std::istringstream figures(text);
+    std::vector<double> read;
+    for (double figure = 0; figures >> figure;) {
+        read.push_back(figure);
+    }
+    return read;
 }
 
 bool needsDisplay(benchmark::State& state) {
@@ -308,12 +332,12 @@ void BM_AppStartToFirstFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         std::int64_t started = 0;
-        double shown = runChild("first-frame", &started);
-        if (std::isnan(shown)) {
+        auto shown = runChild("first-frame", &started);
+        if (shown.empty()) {
             state.SkipWithError("the app did not start");
             return;
         }
-        state.SetIterationTime((shown - static_cast<double>(started)) / 1e9);
+        state.SetIterationTime((shown[0] - static_cast<double>(started)) / 1e9);
     }
 }
 BENCHMARK(BM_AppStartToFirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -322,15 +346,15 @@ void BM_AppMemoryOnMainScreen(benchmark::State& state) {
     if (!needsDisplay(state)) {
         return;
     }
-    double kb = NAN;
+    std::vector<double> kb;
     for (auto _ : state) {
         kb = runChild("memory");
     }
-    if (std::isnan(kb)) {
+    if (kb.empty()) {
         state.SkipWithError("the app did not start");
         return;
     }
-    state.counters["resident_mb"] = kb / 1024;
+    state.counters["resident_mb"] = kb[0] / 1024;
 }
 BENCHMARK(BM_AppMemoryOnMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -338,15 +362,16 @@ void BM_AppIdleCpu(benchmark::State& state, const char* mode) {
     if (!needsDisplay(state)) {
         return;
     }
-    double percent = NAN;
+    std::vector<double> figures;
     for (auto _ : state) {
-        percent = runChild(mode);
+        figures = runChild(mode);
     }
-    if (std::isnan(percent)) {
+    if (figures.size() != 2) {
         state.SkipWithError("the app did not run");
         return;
     }
-    state.counters["cpu_percent_of_core"] = percent;
+    state.counters["cpu_percent_of_core"] = figures[0];
+    state.counters["wakeups_per_s"] = figures[1];
 }
 BENCHMARK_CAPTURE(BM_AppIdleCpu, main_screen, "idle-main")
     ->Iterations(1)

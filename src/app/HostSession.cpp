@@ -9,6 +9,8 @@
 #include "runtime/net/NetLoop.h"
 #include "video/VideoLimits.h"
 
+#include <malloc.h>
+
 namespace brisalm::app {
 
 SessionOptions sessionOptions(const HostOptions& options) {
@@ -46,6 +48,14 @@ HostSession::~HostSession() {
 }
 
 bool HostSession::start() {
+    const bool started = startMainFile();
+    // Parsing the main file frees megabytes in blocks that glibc keeps for later allocations; it
+    // is parsed once, so they go back to the system.
+    malloc_trim(0);
+    return started;
+}
+
+bool HostSession::startMainFile() {
     auto path = m_options.mainFile.empty() ? m_options.packageFolder / "main.anim" : m_options.mainFile;
     auto read = io::readFile(path, anim::limits::maxInputBytes);
     if (!read.ok()) {

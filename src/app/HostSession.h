@@ -39,7 +39,8 @@ public:
     ~HostSession();
 
     // Reads and parses the main file and starts its root on the stage; false, with `error()`
-    // telling why, when the file cannot be used.
+    // telling why, when the file cannot be used. The memory the parse freed goes back to the
+    // system.
     bool start();
     // Starts the root of a main file parsed already (a fuzzer's many runs parse it once).
     bool start(anim::Document document);
@@ -52,6 +53,8 @@ public:
     const std::shared_ptr<Clip>& root() const { return m_root; }
 
 private:
+    bool startMainFile();
+
     Scheduler m_scheduler;
     SessionOptions m_options;
     std::shared_ptr<Stage> m_stage;

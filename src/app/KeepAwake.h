@@ -21,6 +21,7 @@ public:
     void setFocused(bool focused) { m_focused = focused; }
     // Holds the screen saver off, or frees it, as the app's request and the window's state say.
     void grant(IdleMode asked, SDL_Window* window);
+    bool holding() const { return m_holding; }
 
     // SDL holds the screen saver off from its start unless told not to: called before SDL starts
     // its video, so that the saver is held only when granted.

@@ -2,7 +2,9 @@
 
 #include "app/KeepAwake.h"
 #include "app/KeyMap.h"
+#include "app/LoopWait.h"
 #include "app/StageFit.h"
+#include "app/WindowEvents.h"
 #include "app/WindowLook.h"
 #include "runtime/display/DisplayRevision.h"
 #include "runtime/media/Mixer.h"
@@ -14,7 +16,6 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -177,23 +178,6 @@ SDL_Renderer* createRenderer(SDL_Window* window, VSync vsync, Acceleration accel
         return createSoftwareRenderer(window);
     }
     return createAcceleratedRenderer(window, vsync);
-}
-
-// Milliseconds to wait for input before the scheduler's next work is due, rounded up so that the
-// loop never wakes early and spins; -1 when nothing is scheduled.
-int waitMs(const Scheduler& scheduler) {
-    auto due = scheduler.nextDue();
-    if (!due) {
-        return -1;
-    }
-    double ms = std::ceil(*due - scheduler.now());
-    return ms <= 0 ? 0 : static_cast<int>(std::min(ms, static_cast<double>(INT_MAX)));
-}
-
-// While transfers are under way the loop wakes every few milliseconds to move them on.
-int boundedByNetwork(int waitMs) {
-    constexpr int networkTurnMs = 4;
-    return waitMs < 0 ? networkTurnMs : std::min(waitMs, networkTurnMs);
 }
 
 // Runs the work that is due; whether there was any.
@@ -490,6 +474,7 @@ void WindowHost::run() {
             application.activate();
         }
     }
+    WindowEvents events(m_sdl->window.get());
     bool draw = true;
     while (!application.exited()) {
         if (draw) {
@@ -498,8 +483,11 @@ void WindowHost::run() {
         draw = false;
         SDL_Event e;
         const bool transfers = network.busy();
-        if (SDL_WaitEventTimeout(&e, transfers ? boundedByNetwork(waitMs(scheduler)) : waitMs(scheduler)) !=
-            0) {
+        const SaverHold saver = m_sdl->keepAwake.holding() ? SaverHold::Held : SaverHold::Free;
+        const bool woken = events.wait(e, loopWaitMs(stage, saver));
+        ++m_turns;
+        passIdleTicks(stage);
+        if (woken) {
             do {
                 draw = m_sdl->handle(e, stage) || draw;
             } while (!application.exited() && SDL_PollEvent(&e) != 0);

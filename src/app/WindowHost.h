@@ -2,12 +2,13 @@
 // mouse into the finger, the keyboard into device keys and window focus into activate and
 // deactivate, and runs the session's scheduler on the system's monotonic clock.
 //
-// The loop sleeps in the window system until the scheduler's next due time or until input comes,
-// so an idle app costs no more than its own ticks and timers. It draws only after work ran or
-// input arrived, presents only a picture that changed, and ends when the application exits (the
-// back key's default, the window being closed, or the app asking). The host owns its SDL window,
-// renderer and texture and the renderer of the stage; the session, which it only borrows, must
-// outlive it. SDL stays out of this header.
+// The loop sleeps in the window system until the scheduler's next due time or until input comes
+// (LoopWait.h, WindowEvents.h); frame ticks wake it only while a clip plays or something listens
+// for them, so an idle app costs nothing until input, a timer or the network gives it work. It
+// draws only after work ran or input arrived, presents only a picture that changed, and ends when
+// the application exits (the back key's default, the window being closed, or the app asking). The
+// host owns its SDL window, renderer and texture and the renderer of the stage; the session, which
+// it only borrows, must outlive it. SDL stays out of this header.
 #pragma once
 
 #include "app/HostOptions.h"
@@ -39,6 +40,8 @@ public:
 
     // Runs the loop until the application exits.
     void run();
+    // How many times the loop has woken so far: an idle window does not.
+    unsigned long turns() const { return m_turns; }
     // Draws the stage and, when the picture differs from what the window shows (or the window
     // lost it), uploads it to the window's texture and presents it.
     void present();
@@ -49,6 +52,7 @@ private:
 
     HostSession& m_session;
     std::unique_ptr<Sdl> m_sdl;
+    unsigned long m_turns = 0;
 };
 
 // The window host as the brisalm program runs it: 0 when the app exited, 1 when the session could

@@ -18,6 +18,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace brisalm {
+class Scheduler;
+}
+
 namespace brisalm::media {
 
 using ChannelId = std::uint32_t; // 0 means "no channel"
@@ -37,6 +41,9 @@ public:
     // Called by the host's loop between its turns: a mixer may let go of what silence does not
     // need, and takes it up again at the next `play`.
     virtual void idle() {}
+    // The main loop's scheduler, on which a mixer may time its own housekeeping; the stage hands
+    // it its own. The scheduler must outlive the mixer.
+    virtual void keepTimeOn(Scheduler&) {}
 };
 
 // The volume rule every mixer shares.

@@ -44,6 +44,17 @@ std::size_t MixerCore::playingCount() const {
     return m_channels.size();
 }
 
+double MixerCore::remainingMs() const {
+    std::lock_guard lock(m_mutex);
+    double frames = 0;
+    for (const Channel& channel : m_channels) {
+        const double length =
+            static_cast<double>(channel.sound->frameCount()) * m_outputRate / channel.sound->sampleRate();
+        frames = std::max(frames, length - static_cast<double>(channel.outputFramesPlayed));
+    }
+    return frames * 1000 / m_outputRate;
+}
+
 void MixerCore::mix(float* out, std::size_t frames) {
     std::fill(out, out + 2 * frames, 0.0f);
     std::lock_guard lock(m_mutex);

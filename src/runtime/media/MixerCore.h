@@ -30,6 +30,8 @@ public:
     void setVolume(double v) override;
     double volume() const override;
     std::size_t playingCount() const override;
+    // How long the longest playing sound has still to go, in milliseconds; 0 when nothing plays.
+    double remainingMs() const;
 
     // Writes `frames` stereo frames (2 * frames floats, left then right) to `out`, overwriting it;
     // silence when nothing plays.

@@ -35,30 +35,60 @@ std::unique_ptr<SdlMixer> SdlMixer::open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<SdlMixer> mixer(new SdlMixer());
-    SDL_AudioSpec wanted{};
-    wanted.freq = mixer->m_core.outputRate();
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = outputChannels;
-    wanted.samples = bufferFrames;
-    wanted.callback = audioCallback;
-    wanted.userdata = &mixer->m_core;
-    // No allowed changes: SDL converts to the device's own format, so the callback always gets
-    // exactly what MixerCore writes.
-    SDL_AudioSpec obtained{};
-    mixer->m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (mixer->m_device == 0) {
-        error = SDL_GetError();
+    if (!mixer->openDevice(error)) {
         return nullptr; // the destructor gives the subsystem reference back
     }
     return mixer;
 }
 
-ChannelId SdlMixer::play(std::shared_ptr<const Sound> sound) {
-    ChannelId channel = m_core.play(std::move(sound));
-    if (channel != 0) {
-        setPaused(false);
+bool SdlMixer::openDevice(std::string& error) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = m_core.outputRate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = outputChannels;
+    wanted.samples = bufferFrames;
+    wanted.callback = audioCallback;
+    wanted.userdata = &m_core;
+    // No allowed changes: SDL converts to the device's own format, so the callback always gets
+    // exactly what MixerCore writes.
+    SDL_AudioSpec obtained{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    m_paused = true;
+    if (m_device == 0) {
+        error = SDL_GetError();
+        return false;
     }
+    return true;
+}
+
+// Waits for SDL's thread to end: the callback runs no more once this returns.
+void SdlMixer::closeDevice() {
+    if (m_device != 0) {
+        SDL_CloseAudioDevice(m_device);
+        m_device = 0;
+        m_paused = true;
+    }
+}
+
+ChannelId SdlMixer::play(std::shared_ptr<const Sound> sound) {
+    std::string error;
+    if (!isPlayable(sound) || (m_device == 0 && !openDevice(error))) {
+        return 0;
+    }
+    ChannelId channel = m_core.play(std::move(sound));
+    setPaused(false);
+    timeTheSilence();
     return channel;
+}
+
+void SdlMixer::stop(ChannelId channel) {
+    m_core.stop(channel);
+    timeTheSilence();
+}
+
+void SdlMixer::stopAll() {
+    m_core.stopAll();
+    timeTheSilence();
 }
 
 // Sounds end on SDL's thread, which must not pause its own device; the main thread does it here.
@@ -66,6 +96,40 @@ void SdlMixer::idle() {
     if (m_core.playingCount() == 0) {
         setPaused(true);
     }
+}
+
+void SdlMixer::keepTimeOn(Scheduler& scheduler) {
+    if (m_scheduler != nullptr) {
+        m_scheduler->cancel(m_silenceTimer);
+    }
+    m_scheduler = &scheduler;
+    timeTheSilence();
+}
+
+void SdlMixer::timeTheSilence() {
+    constexpr double silenceBeforeClosingMs = 1000;
+    if (m_scheduler == nullptr || m_device == 0) {
+        return;
+    }
+    m_scheduler->cancel(m_silenceTimer);
+    m_silenceTimer =
+        m_scheduler->after(m_core.remainingMs() + silenceBeforeClosingMs, [this] { silenceTimedOut(); });
+}
+
+// A sound's end is reckoned from what the callback has mixed of it; a callback that ran late can
+// leave it playing when the timer comes.
+void SdlMixer::silenceTimedOut() {
+    m_silenceTimer = 0;
+    if (m_core.playingCount() > 0) {
+        timeTheSilence();
+    } else {
+        closeDevice();
+    }
+}
+
+std::string SdlMixer::driver() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
 }
 
 bool SdlMixer::paused() const {
@@ -80,9 +144,10 @@ void SdlMixer::setPaused(bool paused) {
 }
 
 SdlMixer::~SdlMixer() {
-    if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
+    if (m_scheduler != nullptr) {
+        m_scheduler->cancel(m_silenceTimer);
     }
+    closeDevice();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <cmath>
 
 namespace brisalm {
 
@@ -12,6 +13,10 @@ double monotonicMs() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Periods such as 1000 / 30 ms do not add up exactly in floating point; a run due within a
+// nanosecond of a time belongs to it.
+constexpr double epsilon = 1e-6;
 
 } // namespace
 
@@ -38,6 +43,10 @@ TaskId Scheduler::post(std::function<void()> work) {
     return add(now(), 0, std::move(work));
 }
 
+TaskId Scheduler::after(double delayMs, std::function<void()> work) {
+    return add(now() + delayMs, 0, std::move(work));
+}
+
 void Scheduler::cancel(TaskId id) {
     std::erase_if(m_entries, [id](const Entry& e) { return e.id == id; });
 }
@@ -46,23 +55,41 @@ bool Scheduler::scheduled(TaskId id) const {
     return std::any_of(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
 }
 
-std::size_t Scheduler::earliest() const {
-    auto it = std::min_element(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
-        return a.due < b.due || (a.due == b.due && a.order < b.order);
-    });
-    return static_cast<std::size_t>(it - m_entries.begin());
+std::size_t Scheduler::earliest(TaskId besides) const {
+    std::size_t best = m_entries.size();
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        if (e.id != besides && (best == m_entries.size() || e.due < m_entries[best].due ||
+                                (e.due == m_entries[best].due && e.order < m_entries[best].order))) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+std::optional<double> Scheduler::dueAt(std::size_t index) const {
+    return index == m_entries.size() ? std::nullopt : std::optional<double>(m_entries[index].due);
 }
 
 std::optional<double> Scheduler::nextDue() const {
-    std::size_t i = earliest();
-    return i == m_entries.size() ? std::nullopt : std::optional<double>(m_entries[i].due);
+    return dueAt(earliest());
+}
+
+std::optional<double> Scheduler::nextDueBesides(TaskId id) const {
+    return dueAt(earliest(id));
+}
+
+void Scheduler::skipRunsBefore(TaskId id, double time) {
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == m_entries.end() || it->period <= 0 || it->due + epsilon >= time) {
+        return;
+    }
+    it->due += std::ceil((time - epsilon - it->due) / it->period) * it->period;
+    it->order = m_nextOrder++; // as if the passed-over runs had run
 }
 
 bool Scheduler::runOneDueBy(double limit) {
     std::size_t index = earliest();
-    // Periods such as 1000 / 30 ms do not add up exactly in floating point; a run due within a
-    // nanosecond of the limit belongs to it.
-    constexpr double epsilon = 1e-6;
     if (index == m_entries.size() || m_entries[index].due > limit + epsilon) {
         return false;
     }

@@ -31,11 +31,19 @@ public:
     TaskId every(double periodMs, std::function<void()> work);
     // Runs `work` once at the loop's next turn.
     TaskId post(std::function<void()> work);
+    // Runs `work` once, `delayMs` from now.
+    TaskId after(double delayMs, std::function<void()> work);
     void cancel(TaskId id);
     bool scheduled(TaskId id) const;
 
     // The due time of the earliest work, if any.
     std::optional<double> nextDue() const;
+    // The same, leaving out the entry `id`.
+    std::optional<double> nextDueBesides(TaskId id) const;
+    // A repeating entry passes over its runs due before `time` without running them, keeping its
+    // phase: it is next due at the first of its steps at or after `time`. For a host that knows
+    // those runs would have found nothing to do.
+    void skipRunsBefore(TaskId id, double time);
     // Runs all work due at or before now, including work that becomes due while it runs.
     void runDue();
     // Virtual clock only: moves time forward by `ms`, running everything due on the way at its
@@ -50,8 +58,9 @@ private:
         std::uint64_t order;
         std::shared_ptr<std::function<void()>> work;
     };
-    // Index of the earliest entry; entries.size() when there is none.
-    std::size_t earliest() const;
+    // Index of the earliest entry other than `besides`; entries.size() when there is none.
+    std::size_t earliest(TaskId besides = 0) const;
+    std::optional<double> dueAt(std::size_t index) const;
     bool runOneDueBy(double limit);
     TaskId add(double due, double period, std::function<void()> work);
 

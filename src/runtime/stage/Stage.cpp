@@ -54,6 +54,7 @@ void Stage::setNetwork(net::Network network) {
 void Stage::setMixer(std::shared_ptr<media::Mixer> mixer) {
     if (mixer) {
         m_mixer = std::move(mixer);
+        m_mixer->keepTimeOn(m_scheduler);
     }
 }
 
@@ -75,6 +76,23 @@ void Stage::tick() {
     }
 }
 
+// Every change that could empty or fill the lists (an object leaving the stage, a clip stopping,
+// a listener forgotten) moves the tree revision, so fresh lists answer as a walk would.
+bool Stage::ticksHaveWork() {
+    refreshTickLists();
+    return !m_playingClips.empty() || !m_tickListeners.empty();
+}
+
+std::optional<double> Stage::nextWork() {
+    return ticksHaveWork() ? m_scheduler.nextDue() : m_scheduler.nextDueBesides(m_tickTask);
+}
+
+void Stage::skipIdleTicks(double time) {
+    if (!ticksHaveWork()) {
+        m_scheduler.skipRunsBefore(m_tickTask, time);
+    }
+}
+
 // The lists are what a walk of the tree would find now: they are walked for again only after
 // the tree's shape has changed.
 void Stage::refreshTickLists() {
@@ -87,9 +105,11 @@ void Stage::refreshTickLists() {
     m_tickListsRevision = treeRevision();
 }
 
-// Display order: a parent before its children, back to front.
+// Display order: a parent before its children, back to front. A clip of one frame has nothing to
+// step through: it plays without work.
 void Stage::collectTickWork(DisplayObject& object) {
-    if (object.kind() == NodeKind::Clip && static_cast<Clip&>(object).playing()) {
+    if (object.kind() == NodeKind::Clip && static_cast<Clip&>(object).playing() &&
+        static_cast<Clip&>(object).totalFrames() > 1) {
         m_playingClips.push_back(object.self<Clip>());
     }
     if (object.hasListeners(EventType::Tick)) {

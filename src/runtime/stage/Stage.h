@@ -5,7 +5,8 @@
 // a clip that comes into being during this pass first advances at the next tick. Then Tick
 // listeners of objects on the stage run, whether their clip plays or rests. The stage keeps its
 // lists of playing clips and tick listeners until the shape of a tree changes (treeRevision), so
-// a tick costs what plays and listens, not the size of the tree.
+// a tick costs what plays and listens, not the size of the tree. A tick that finds neither does
+// nothing: a host may sleep through such ticks (nextWork, skipIdleTicks).
 //
 // Pointer input (one finger): a press goes to the innermost visible interactive object under the
 // pointer, honouring masks, or to the stage itself; a release goes to the object under the pointer
@@ -56,6 +57,7 @@ public:
     const StageSettings& settings() const { return m_settings; }
     Scheduler& scheduler() { return m_scheduler; }
     media::Mixer& mixer() { return *m_mixer; }
+    // The mixer keeps its time on the stage's scheduler (Mixer::keepTimeOn).
     void setMixer(std::shared_ptr<media::Mixer> mixer);
     Application& application() { return *m_application; }
     const std::shared_ptr<anim::ClassRegistry>& registry() const { return m_registry; }
@@ -73,6 +75,16 @@ public:
     // One frame tick, as the scheduler runs it.
     void tick();
     unsigned long tickCount() const { return m_tickCount; }
+    // Whether a frame tick would do anything: a clip on the stage plays through more than one
+    // frame, or an object on the stage listens for ticks.
+    bool ticksHaveWork();
+    // When a host's loop must next run the scheduler: its next due time, the frame ticks left
+    // out while they have no work. Empty when nothing is due at all.
+    std::optional<double> nextWork();
+    // While ticks have no work, passes over those due before `time` without running them, keeping
+    // their phase: when work comes, the next tick is due when it would have been had every tick
+    // run. For a host that slept through them.
+    void skipIdleTicks(double time);
 
     void press(Point p);
     void move(Point p);

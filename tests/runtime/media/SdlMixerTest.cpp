@@ -1,6 +1,7 @@
 #include "runtime/media/SdlMixer.h"
 
 #include "runtime/media/SilentMixer.h"
+#include "runtime/stage/Scheduler.h"
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +61,65 @@ TEST(OpenAudioMixer, DeviceRestsWhileNothingPlays) {
     }
     mixer->idle();
     EXPECT_TRUE(mixer->paused()); // the sound ended on SDL's thread, which kept mixing it until then
+}
+
+std::shared_ptr<Sound> tone(std::size_t frames) {
+    return std::make_shared<Sound>(Sound::fromSamples(std::vector<float>(frames, 0.5f), 1, 44100));
+}
+
+// Real time, for SDL's thread to mix what plays away; the deadline only guards a hang.
+void waitUntilSilent(const Mixer& mixer) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (mixer.playingCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Even paused, SDL's thread wakes for every buffer of silence: the device closes after a second
+// of it, on the loop's scheduler (here a virtual clock), and opens again at the next sound, which
+// plays with the mixer's state as it was.
+TEST(OpenAudioMixer, DeviceClosesAfterASecondOfSilenceAndOpensAgainForTheNextSound) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto mixer = SdlMixer::open(error);
+    ASSERT_NE(mixer, nullptr) << error;
+    Scheduler scheduler;
+    mixer->keepTimeOn(scheduler);
+    EXPECT_TRUE(mixer->deviceOpen());
+    scheduler.advance(999);
+    EXPECT_TRUE(mixer->deviceOpen());
+    scheduler.advance(2);
+    EXPECT_FALSE(mixer->deviceOpen()); // silent from the start
+    EXPECT_FALSE(scheduler.nextDue()); // and nothing more to time
+
+    mixer->setVolume(0.4);
+    ASSERT_GT(mixer->play(tone(4410)), 0u); // 100 ms
+    EXPECT_TRUE(mixer->deviceOpen());
+    EXPECT_FALSE(mixer->paused());
+    waitUntilSilent(*mixer);
+    EXPECT_EQ(mixer->playingCount(), 0u);
+    scheduler.advance(1099);
+    EXPECT_TRUE(mixer->deviceOpen());
+    scheduler.advance(2);
+    EXPECT_FALSE(mixer->deviceOpen()); // a second after the sound's end
+
+    ASSERT_GT(mixer->play(tone(441)), 0u);
+    EXPECT_TRUE(mixer->deviceOpen());
+    waitUntilSilent(*mixer);
+    EXPECT_EQ(mixer->playingCount(), 0u); // the reopened device's callback played it
+    EXPECT_DOUBLE_EQ(mixer->volume(), 0.4);
+
+    // A long sound keeps the device open while it plays; stopped early, the second counts from
+    // the stop.
+    ASSERT_GT(mixer->play(tone(44100 * 60)), 0u);
+    scheduler.advance(2000);
+    EXPECT_TRUE(mixer->deviceOpen());
+    mixer->stopAll();
+    scheduler.advance(999);
+    EXPECT_TRUE(mixer->deviceOpen());
+    scheduler.advance(2);
+    EXPECT_FALSE(mixer->deviceOpen());
+    EXPECT_FALSE(scheduler.nextDue());
 }
 
 TEST(OpenAudioMixer, UnknownDriverFallsBackToSilenceWithOneLineOnStderr) {
