@@ -226,14 +226,16 @@ void renderListOneChange(benchmark::State& state) {
     auto icon = std::static_pointer_cast<Container>(rows[3])->childAt(1);
     Renderer renderer(480, 800, 1);
     renderer.renderChanges(*stage);
-    double redrawn = 0;
+    double redrawn = 0, visits = 0;
     for (auto _ : state) {
         icon->setX(icon->x() == 10 ? 20 : 10);
         redrawn += renderer.renderChanges(*stage).height;
+        visits += static_cast<double>(renderer.lastDamageVisits());
         benchmark::DoNotOptimize(renderer.pixels());
     }
-    state.counters["redrawn_share"] =
-        redrawn / static_cast<double>(state.iterations()) / renderer.pixelHeight();
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawn_share"] = redrawn / frames / renderer.pixelHeight();
+    state.counters["objects_looked_at"] = visits / frames;
 }
 BENCHMARK(renderListOneChange)
     ->ArgName("objects")

@@ -46,12 +46,14 @@ public:
 private:
     void paintNode(const DisplayObject& object, const Matrix& toDevice, PaintMode mode);
     void paintShown(const DisplayObject& object, const Matrix& toDevice, PaintMode mode);
+    void paintDrawn(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
+                    const DamageTracker::Drawn* drawn);
     void paintLayered(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha,
-                      const DisplayObject* mask);
+                      const DisplayObject* mask, const Bounds& bounds);
     void paintContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha);
     PatternPtr coverageOf(const DisplayObject& mask, const DisplayObject& masked);
     bool clipToBounds(const Bounds& deviceBounds);
-    bool leftOut(const DisplayObject& object, PaintMode mode) const;
+    bool leftOut(const DamageTracker::Drawn* drawn, bool counted, long first) const;
 
     cairo_t* m_cr = nullptr;
     Matrix m_toDevice;
@@ -61,6 +63,7 @@ private:
     const DamageTracker* m_tracker = nullptr; // while painting a part of a frame
     const Bounds* m_clip = nullptr;
     PaintSteps m_steps;
+    long m_step = 0;          // the frame's steps painted or left out so far
     std::uint64_t m_pass = 0; // as the tracker counts passes
     int m_layerDepth = 0;     // layers being painted
 };
