@@ -56,8 +56,8 @@ bool Container::remove(std::shared_ptr<DisplayObject> child) {
     if (index >= 0) {
         m_children.erase(m_children.begin() + index);
         child->m_parentNode = nullptr;
+        noteDrawnChange(); // seen when the child holds masks, which it takes away
         adjustMasksBelow(-child->m_masksBelow);
-        noteDrawnChange();
         noteTreeChange();
     }
     return true;

@@ -63,12 +63,15 @@ void DisplayObject::forgetMaskUser(const DisplayObject& user) {
     }
 }
 
-// An object that becomes a mask is no longer drawn in its parent, and one that stops being one is
-// drawn there again.
+// An object that becomes a mask is no longer drawn in its parent or its buttons, and one that
+// stops being one is drawn there again.
 void DisplayObject::maskStatusChanged(int delta) {
     adjustMasksBelow(delta);
     if (m_parentNode) {
         m_parentNode->noteDrawnChange();
+    }
+    for (DisplayObject* button : m_buttons) {
+        button->noteDrawnChange();
     }
 }
 
@@ -133,7 +136,7 @@ bool DisplayObject::markChanged(unsigned long stamp, Change change) {
             return seen; // drawn by the objects it masks, not by its parent
         }
         if (!node->m_parentNode) {
-            return seen || node->m_buttons.empty(); // a root, drawn by whoever draws the tree
+            return seen || node->isStageRoot(); // only what is on the stage is shown
         }
     }
     return seen;

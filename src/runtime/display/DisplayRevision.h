@@ -1,9 +1,9 @@
 // A count of changes to anything that is drawn: transforms, alpha, visibility, masks, children,
 // vector drawing, text and button states. A host that has drawn the tree at one revision need
 // not draw it again until the count moves, which is how an idle window costs nothing per tick.
-// A change that nothing can show (under an invisible ancestor, with no mask of a visible object
-// within reach) leaves the count where it is. One count for the whole process; the runtime runs
-// on one thread.
+// A change that the stage cannot show (off the stage, or under an invisible ancestor, with no mask
+// of a visible object within reach) leaves the count where it is. One count for the whole process; the
+// runtime runs on one thread.
 #pragma once
 
 namespace brisalm {

@@ -71,9 +71,11 @@ std::uint64_t DamageTracker::coveragePass(std::uint64_t pass, const DisplayObjec
 Bounds DamageTracker::update(const DisplayObject& root) {
     ++m_walk;
     m_damage = Bounds{};
-    m_everything = false;
-    m_whole = m_wholeNext || m_walk == 1;
-    m_wholeNext = false;
+    // The records of a walk that drew an object twice tell of one of its places only: the walk
+    // after it damages everything too, and takes nothing from it.
+    bool afterDoubles = m_drewTwice;
+    m_drewTwice = false;
+    m_whole = afterDoubles || m_walk == 1;
     m_visits = 0;
     m_step = 0;
     m_firstChangedStep = std::numeric_limits<std::size_t>::max();
@@ -95,8 +97,8 @@ Bounds DamageTracker::update(const DisplayObject& root) {
     m_moved.clear();
     m_forced.clear();
     m_firstChangedStep = std::min(m_firstChangedStep, static_cast<std::size_t>(m_step));
-    if (m_everything) {
-        m_wholeNext = true;
+    m_wholeFrame = m_drewTwice || afterDoubles;
+    if (m_wholeFrame) {
         m_firstChangedStep = 0; // the steps of an object drawn twice are not its own
         return everywhere();
     }
@@ -157,16 +159,18 @@ DamageTracker::Visit DamageTracker::visitShown(const DisplayObject& object, cons
     }
     const DisplayObject* mask = usableMask(object, m_masksInUse);
     bool inLayer = m_layerDepth > 0;
-    std::uint64_t key = mix(mix(mix(static_cast<std::uint64_t>(object.kind()), toDevice), alpha),
-                            mix(mix(static_cast<std::uint64_t>(mode), mask ? mask->serial() : 0),
-                                mix(place, std::uint64_t{inLayer})));
+    // The serial too: another object drawn the same way in the same place draws other pixels.
+    std::uint64_t key =
+        mix(mix(mix(object.serial(), toDevice), mix(static_cast<std::uint64_t>(object.kind()), alpha)),
+            mix(mix(static_cast<std::uint64_t>(mode), mask ? mask->serial() : 0),
+                mix(place, std::uint64_t{inLayer})));
     bool layered = mask || (alpha < 1 && hasParts(object));
     bool step = !inLayer && mode == PaintMode::Colour && (layered || !hasParts(object));
     std::uint64_t id = nodeId(object, pass);
     auto [it, added] = m_records.try_emplace(id);
     Record& record = it->second;
     if (!added && record.walk == m_walk) {
-        m_everything = true; // drawn twice in one frame (a shared button state): no record can tell
+        m_drewTwice = true; // drawn twice in one frame (a shared button state): no record can tell
     } else if (!added && record.parent != parent) {
         m_moved.emplace_back(id, record.parent);
     }
@@ -182,7 +186,7 @@ DamageTracker::Visit DamageTracker::visitShown(const DisplayObject& object, cons
     record.walk = m_walk;
     record.parent = parent;
     m_layerDepth += layered ? 1 : 0;
-    Node node{id, record, before.parts, m_layerDepth > 0, !inLayer && mode == PaintMode::Colour && !step};
+    Node node{id, record, before.parts, !inLayer && mode == PaintMode::Colour && !step};
     std::uint64_t coverageHash = 0;
     if (mask) {
         coverage(object, *mask, pass, node, coverageHash);
@@ -219,7 +223,6 @@ DamageTracker::Visit DamageTracker::visitShown(const DisplayObject& object, cons
     record.hash = out.hash;
     record.box = out.box;
     record.bounds = out.bounds;
-    record.bounded = node.bounded || !hasParts(object);
     record.steps = m_step - first;
     record.step = step;
     m_dropped.insert(m_dropped.end(), before.parts.begin(), before.parts.end());
@@ -253,14 +256,14 @@ DamageTracker::Visit DamageTracker::visitContent(const DisplayObject& object, co
         std::uint64_t index = 0;
         for (const auto& child : static_cast<const Container&>(object).children()) {
             visitPart(*child, toDevice * child->localMatrix(), mode, pass, mix(object.serial(), index++),
-                      MaskBounds::LeftOut, node, out);
+                      node, out);
         }
         break;
     }
     case NodeKind::Button:
         if (const auto& state = static_cast<const Button&>(object).currentState()) {
             visitPart(*state, toDevice * state->localMatrix(), mode, pass,
-                      mix(object.serial(), std::uint64_t{0}), MaskBounds::Counted, node, out);
+                      mix(object.serial(), std::uint64_t{0}), node, out);
         }
         break;
     case NodeKind::Shape:
@@ -279,12 +282,10 @@ DamageTracker::Visit DamageTracker::visitContent(const DisplayObject& object, co
     return out;
 }
 
-// One child, or a button's state: its box and hash go into `out`, its content bounds too as its
-// owner's own bounds count them (hidden parts in; a container leaves its masks out). Where the parts differ
+// One child, or a button's state: its box, bounds and hash go into `out`. Where the parts differ
 // from the last walk's, from the first that differs on, the steps may too.
 void DamageTracker::visitPart(const DisplayObject& part, const Matrix& toDevice, PaintMode mode,
-                              std::uint64_t pass, std::uint64_t place, MaskBounds masks, Node& node,
-                              Visit& out) {
+                              std::uint64_t pass, std::uint64_t place, Node& node, Visit& out) {
     long first = m_step;
     Visit seen = visit(part, toDevice, mode, pass, place, node.id);
     if (seen.drawn) {
@@ -295,11 +296,9 @@ void DamageTracker::visitPart(const DisplayObject& part, const Matrix& toDevice,
             noteStepChange(first);
         }
         out.box.include(seen.box);
+        out.bounds.include(seen.bounds);
     }
     out.hash = mix(out.hash, seen.hash);
-    if (node.bounded && (masks == MaskBounds::Counted || !part.isMask())) {
-        out.bounds.include(seen.drawn ? seen.bounds : part.contentBounds(toDevice));
-    }
 }
 
 void DamageTracker::noteStepChange(long step) {
@@ -337,7 +336,7 @@ void DamageTracker::findDoubles() {
         auto it = m_records.find(parent);
         if (it != m_records.end() &&
             std::find(it->second.parts.begin(), it->second.parts.end(), id) != it->second.parts.end()) {
-            m_everything = true;
+            m_drewTwice = true;
         }
     }
 }

@@ -1,7 +1,7 @@
 // DamageTracker: which part of the picture a frame changes.
 //
 // Each walk goes through the tree as the painter draws it and keeps, for every object drawn, a
-// key of all that decides its pixels (its kind, device matrix, alpha, paint mode, mask, its parent
+// key of all that decides its pixels (its serial and kind, device matrix, alpha, paint mode, mask, its parent
 // and index there, whether it lies inside a layer, its drawing's, text's or image's identity and
 // revision) and the device box its pixels fall in. An object whose key changed damages its old and
 // its new box; one drawn for the first time its new box; one no longer drawn its old box.
@@ -14,7 +14,7 @@
 // the tree. Invisible subtrees are never entered. The stamps do not reach the objects masked by a
 // mask whose ancestors moved, so each walk first compares the masks of the objects it drew with
 // where they were. An object drawn in two places at once (a shared button state) is one no
-// record can tell: such a walk damages everything, and walks whole until it is gone.
+// record can tell: such a walk, and the one after it, damage everything and walk whole.
 //
 // Objects are known by their serials, never by address; the objects of a mask's coverage are
 // known apart from the same objects drawn in their own place.
@@ -46,9 +46,8 @@ public:
 
     // What the last walk found of an object drawn in one pass.
     struct Drawn {
-        Bounds box;    // the device pixels it may touch
-        Bounds bounds; // its content bounds under its device matrix, kept inside layers
-        bool bounded = false;
+        Bounds box;     // the device pixels it may touch
+        Bounds bounds;  // the bounds of what it draws under its device matrix (see drawnBounds)
         long steps = 0; // the steps it takes part in, drawn in its own place outside layers
     };
     // `object` as drawn in `pass` (0, or the pass of a mask's coverage) by the last walk; null when
@@ -58,6 +57,9 @@ public:
     // The pass in which a mask's coverage is drawn for `masked`, inside `pass`.
     static std::uint64_t coveragePass(std::uint64_t pass, const DisplayObject& masked);
 
+    // Whether the last walk damaged everything, for an object drawn in two places whose records
+    // tell of one of them only: such a frame is to be painted without them.
+    bool wholeFrame() const { return m_wholeFrame; }
     // No step of the last walk before this one differs from the walk before.
     std::size_t firstChangedStep() const { return m_firstChangedStep; }
     // The objects the last walk looked at, each one it took whole from the walk before counted
@@ -83,10 +85,8 @@ private:
         std::uint64_t id;
         Record& record;
         const std::vector<std::uint64_t>& partsBefore;
-        bool bounded;      // whether its content's bounds are kept
         bool stepsOutside; // whether its parts' steps are the frame's own (outside layers)
     };
-    enum class MaskBounds { LeftOut, Counted };
     struct MaskedObject {
         std::weak_ptr<const EventDispatcher> object;
         Matrix maskMatrix; // the mask's concatenated matrix when last walked
@@ -99,7 +99,7 @@ private:
     Visit visitContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
                        std::uint64_t pass, std::uint64_t& key, Node& node);
     void visitPart(const DisplayObject& part, const Matrix& toDevice, PaintMode mode, std::uint64_t pass,
-                   std::uint64_t place, MaskBounds masks, Node& node, Visit& out);
+                   std::uint64_t place, Node& node, Visit& out);
     bool unchanged(const Record& record, std::uint64_t key, const DisplayObject& object) const;
     void coverage(const DisplayObject& object, const DisplayObject& mask, std::uint64_t pass, Node& node,
                   std::uint64_t& hash);
@@ -115,9 +115,9 @@ private:
     unsigned long m_walk = 0;
     unsigned long m_since = 0, m_passStamp = 0; // change stamps: up to the last walk, up to this one
     bool m_whole = true;                        // whether this walk takes nothing from the last
-    bool m_wholeNext = false;
+    bool m_drewTwice = false;
+    bool m_wholeFrame = false;
     Bounds m_damage;
-    bool m_everything = false;
     MasksInUse m_masksInUse;
     int m_layerDepth = 0; // layers and coverages the walk is inside
     long m_step = 0;      // the frame's steps so far

@@ -79,6 +79,7 @@ struct Renderer::Impl {
         std::size_t firstChange = tracker.firstChangedStep();
         const render::LayerCache::Picture* picture = layers.find(firstChange);
         long resume = picture ? static_cast<long>(picture->step) + 1 : 0;
+        fprintf(stderr, "firstChange %zu resume %ld\n", firstChange, resume);
         {
             render::CairoState state(cr);
             cairo_identity_matrix(cr);
@@ -162,7 +163,9 @@ PixelRect Renderer::renderChanges(const DisplayObject& root) {
         return {0, 0, pixelWidth(), pixelHeight()};
     }
     PixelRect box = m_impl->rowsOf(m_impl->walk(root));
-    if (!box.empty()) {
+    if (m_impl->tracker.wholeFrame()) {
+        m_impl->paintWhole(root);
+    } else if (!box.empty()) {
         m_impl->paintRows(root, box);
     }
     return box;

@@ -106,9 +106,9 @@ void TreePainter::paintDrawn(const DisplayObject& object, const Matrix& toDevice
     }
     const DisplayObject* mask = usableMask(object, m_masksInUse);
     if (mask || (alpha < 1 && hasParts(object))) {
-        // The tracker's bounds are the object's own, without a walk of its subtree.
+        // The tracker's bounds spare a walk of the subtree.
         paintLayered(object, toDevice, mode, alpha, mask,
-                     drawn && drawn->bounded ? drawn->bounds : object.contentBounds(toDevice));
+                     drawn ? drawn->bounds : drawnBounds(object, toDevice, mode));
     } else {
         paintContent(object, toDevice, mode, alpha);
     }
@@ -204,8 +204,11 @@ bool TreePainter::clipToBounds(const Bounds& b) {
         return false;
     }
     if (std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.width) && std::isfinite(b.height)) {
-        cairo_rectangle(m_cr, b.left - kGroupMargin, b.top - kGroupMargin, b.width + 2 * kGroupMargin,
-                        b.height + 2 * kGroupMargin);
+        // On whole pixels: a clip that cuts pixels makes cairo give the edges inside a coverage that
+        // depends on what else is clipped, as the rows of a partial frame are.
+        double left = std::floor(b.left - kGroupMargin), top = std::floor(b.top - kGroupMargin);
+        cairo_rectangle(m_cr, left, top, std::ceil(b.right() + kGroupMargin) - left,
+                        std::ceil(b.bottom() + kGroupMargin) - top);
         cairo_clip(m_cr);
     }
     double x1, y1, x2, y2;
