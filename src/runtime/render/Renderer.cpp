@@ -79,7 +79,6 @@ struct Renderer::Impl {
         std::size_t firstChange = tracker.firstChangedStep();
         const render::LayerCache::Picture* picture = layers.find(firstChange);
         long resume = picture ? static_cast<long>(picture->step) + 1 : 0;
-        fprintf(stderr, "firstChange %zu resume %ld\n", firstChange, resume);
         {
             render::CairoState state(cr);
             cairo_identity_matrix(cr);

@@ -2,8 +2,9 @@
 //
 // Each object is painted under its parent's transform times its own; invisible objects and their
 // subtrees, and objects used as masks, are skipped. A translucent object with parts (a container,
-// a button) and every masked object are painted into a group clipped to their bounds, which is
-// then painted with the object's alpha, through the mask's coverage when it has one. A mask is
+// a button) and every masked object are painted into a group clipped, on whole pixels, to the
+// bounds of what they draw, which is then painted with the object's alpha, through the mask's
+// coverage when it has one. A mask is
 // painted in its own place: its concatenated transform, whether or not it is on the stage. A
 // translucent leaf just multiplies its colours' alpha. The painter keeps the decoded images and
 // text layouts between frames.

@@ -277,6 +277,19 @@ struct RandomScene {
         stage.add(text);
     }
 
+    // Masks are held strongly: a shape that masks itself, or two that mask each other, would
+    // hold themselves alive.
+    ~RandomScene() {
+        for (const auto& shape : shapes) {
+            shape->setMask(nullptr);
+        }
+        for (const auto& group : groups) {
+            group->setMask(nullptr);
+        }
+    }
+    RandomScene(const RandomScene&) = delete;
+    RandomScene& operator=(const RandomScene&) = delete;
+
     // One random change; says which.
     std::string change(std::mt19937& random) {
         auto pick = [&random](auto& list) { return list[random() % list.size()]; };
