@@ -76,6 +76,9 @@ void DisplayObject::maskStatusChanged(int delta) {
 }
 
 void DisplayObject::adjustMasksBelow(int delta) {
+    if (delta == 0) {
+        return;
+    }
     for (DisplayObject* node = this; node; node = node->m_parentNode) {
         node->m_masksBelow += delta;
         for (DisplayObject* button : node->m_buttons) {
