@@ -140,6 +140,28 @@ void BM_PictureStepFrame(benchmark::State& state) {
     state.counters["redrawn_share"] = rows / static_cast<double>(state.iterations()) / renderer.pixelHeight();
 }
 
+// One frame tick of a character page at rest (its picture played through, its clips and the video
+// item's hidden spinner ticking), and what the window host then draws: nothing unless the display
+// revision moved, else only what changed.
+void BM_CharacterPageIdleTick(benchmark::State& state) {
+    App app;
+    app.enterPage(1);
+    app.driver.tick(600);
+    Renderer renderer(480, 800, 1);
+    renderer.renderChanges(app.driver.stage());
+    unsigned long shown = displayRevision();
+    double drawn = 0;
+    for (auto _ : state) {
+        app.driver.tick();
+        if (displayRevision() != shown) {
+            shown = displayRevision();
+            drawn += 1;
+            renderer.renderChanges(app.driver.stage());
+        }
+    }
+    state.counters["drawn_share"] = drawn / static_cast<double>(state.iterations());
+}
+
 // One hit test at an entry's centre: on the letter screen, and on a letter page.
 void BM_HitTest(benchmark::State& state) {
     App app;
@@ -162,6 +184,7 @@ void BM_HitTest(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PictureStepFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_CharacterPageIdleTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TapToPicture)->ArgName("scale")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageEntry)->Arg(7)->Arg(largestCharacter("images", "image_"))->Unit(benchmark::kMillisecond);

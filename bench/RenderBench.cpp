@@ -3,7 +3,7 @@
 // 1 and 2 with warm caches (the steady state of a shown screen), and at scale 1 for the first
 // frame of a new renderer, which decodes and lays out everything once; then with one button
 // changing per frame, drawn as the window host draws it (only what changed), beside a plain cairo
-// and Pango program that draws the same frame whole.
+// and Pango program that draws the same frame whole; and one change a frame in long lists.
 #include "runtime/display/Button.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Shape.h"
@@ -161,6 +161,88 @@ BENCHMARK(renderMenuOneChange)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10);
+
+// A long list as a scroll area holds it, `objects` display objects in all: rows of a plate, an icon
+// and a bar, in groups of at most ten and groups of groups, under a mask that shows the first
+// rows. One icon moves each frame, drawn as the window host draws: the work should follow the
+// change, not the length of the list.
+std::shared_ptr<DisplayObject> listRow(int index) {
+    auto row = Container::create();
+    auto plate = Shape::create();
+    plate->graphics().beginFill(0xf0e0a0);
+    plate->graphics().lineStyle(2, 0x303030);
+    plate->graphics().drawRoundRect(0, 0, 440, 44, 16, 16);
+    row->add(plate);
+    auto icon = Shape::create();
+    icon->graphics().beginFill(0x40a0e0 + (index % 8) * 0x101000);
+    icon->graphics().drawEllipse(0, 0, 30, 30);
+    icon->setX(10);
+    icon->setY(7);
+    row->add(icon);
+    auto bar = Shape::create();
+    bar->graphics().beginFill(0x204060);
+    bar->graphics().drawRect(0, 0, 200 + (index % 5) * 30, 8);
+    bar->setX(60);
+    bar->setY(18);
+    row->add(bar);
+    row->setX(20);
+    row->setY(index * 52);
+    return row;
+}
+
+// Rows [first, first + count), split into at most ten parts a level; `made` gets every row.
+std::shared_ptr<Container> rowGroup(int first, int count, std::vector<std::shared_ptr<DisplayObject>>& made) {
+    auto group = Container::create();
+    if (count <= 10) {
+        for (int i = first; i < first + count; ++i) {
+            made.push_back(listRow(i));
+            group->add(made.back());
+        }
+        return group;
+    }
+    int part = (count + 9) / 10;
+    for (int start = first; start < first + count; start += part) {
+        group->add(rowGroup(start, std::min(part, first + count - start), made));
+    }
+    return group;
+}
+
+void renderListOneChange(benchmark::State& state) {
+    Scheduler scheduler;
+    auto stage = Stage::create(scheduler);
+    auto background = Shape::create();
+    background->graphics().beginFill(0xe0f0ff);
+    background->graphics().drawRect(0, 0, 480, 800);
+    stage->add(background);
+    std::vector<std::shared_ptr<DisplayObject>> rows;
+    auto list = rowGroup(0, static_cast<int>(state.range(0)) / 4, rows);
+    list->setY(110);
+    auto window = Shape::create();
+    window->graphics().beginFill(0);
+    window->graphics().drawRoundRect(10, 100, 460, 690, 40, 40);
+    stage->add(list);
+    stage->add(window);
+    list->setMask(window);
+    auto icon = std::static_pointer_cast<Container>(rows[3])->childAt(1);
+    Renderer renderer(480, 800, 1);
+    renderer.renderChanges(*stage);
+    double redrawn = 0, visits = 0;
+    for (auto _ : state) {
+        icon->setX(icon->x() == 10 ? 20 : 10);
+        redrawn += renderer.renderChanges(*stage).height;
+        visits += static_cast<double>(renderer.lastDamageVisits());
+        benchmark::DoNotOptimize(renderer.pixels());
+    }
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["redrawn_share"] = redrawn / frames / renderer.pixelHeight();
+    state.counters["objects_looked_at"] = visits / frames;
+}
+BENCHMARK(renderListOneChange)
+    ->ArgName("objects")
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 // The same frame from a plain cairo and Pango program: the paths traced, the labels laid out once
 // and shown, the list clipped to its window, the header painted through a group.

@@ -19,6 +19,8 @@ FIGURES = [
      "ms"),
     ("stress scene, one change a frame, over plain cairo whole", ("renderMenuOneChange/scale:1",
                                                                  "plainCairoMenuFrame"), "ratio", 0.3, "x"),
+    ("one change a frame, list of 50,000 objects over 5,000", ("renderListOneChange/objects:50000",
+                                                             "renderListOneChange/objects:5000"), "ratio", 2, "x"),
     ("tap to picture drawn, scale 1", "BM_TapToPicture/scale:1", "time", 1, "ms"),
     ("tap to picture drawn, scale 2", "BM_TapToPicture/scale:2", "time", 2, "ms"),
     ("hit test, letter screen", "BM_HitTest/0", "time", 5, "us"),

@@ -16,6 +16,7 @@ public:
     static std::shared_ptr<Button> create(std::shared_ptr<DisplayObject> up,
                                           std::shared_ptr<DisplayObject> down = nullptr,
                                           std::shared_ptr<DisplayObject> hit = nullptr);
+    ~Button() override;
 
     const std::shared_ptr<DisplayObject>& upState() const { return m_up; }
     const std::shared_ptr<DisplayObject>& downState() const { return m_down; }
@@ -35,6 +36,8 @@ protected:
            std::shared_ptr<DisplayObject> hit);
 
 private:
+    template <class F> void forEachDrawnState(F f);
+
     std::shared_ptr<DisplayObject> m_up;
     std::shared_ptr<DisplayObject> m_down;
     std::shared_ptr<DisplayObject> m_hit;

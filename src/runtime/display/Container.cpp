@@ -27,7 +27,7 @@ void Container::addAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
             // A move within this container: no stage events.
             m_children.erase(m_children.begin() + indexOf(child.get()));
             m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
-            noteDisplayChange();
+            noteDrawnChange();
             noteTreeChange();
             return;
         }
@@ -35,7 +35,8 @@ void Container::addAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     }
     m_children.insert(m_children.begin() + std::min(index, m_children.size()), child);
     child->m_parentNode = this;
-    noteDisplayChange();
+    adjustMasksBelow(child->m_masksBelow);
+    noteDrawnChange();
     noteTreeChange();
     if (onStage()) {
         dispatchStageChange(*child, EventType::AddedToStage);
@@ -55,7 +56,8 @@ bool Container::remove(std::shared_ptr<DisplayObject> child) {
     if (index >= 0) {
         m_children.erase(m_children.begin() + index);
         child->m_parentNode = nullptr;
-        noteDisplayChange();
+        noteDrawnChange(); // seen when the child holds masks, which it takes away
+        adjustMasksBelow(-child->m_masksBelow);
         noteTreeChange();
     }
     return true;

@@ -9,6 +9,12 @@
 //
 // Objects get AddedToStage when they or an ancestor join the stage, and RemovedFromStage just
 // before they or an ancestor leave it.
+//
+// Every change to what an object draws marks it, and everything that draws it (its parent and
+// theirs, the objects it masks, the buttons it is a state of), with a stamp (see
+// DisplayRevision.h), so that a damage pass goes only where something changed. Marking stops at
+// an ancestor marked since the latest pass, and at an invisible one: nothing below it is drawn,
+// and when it is shown again it is new to every pass.
 #pragma once
 
 #include "runtime/display/DisplayRevision.h"
@@ -16,8 +22,10 @@
 #include "runtime/events/EventDispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brisalm {
 
@@ -50,12 +58,12 @@ public:
     void setScaleY(double v) { setDrawn(m_scaleY, v); }
     void setRotation(double degrees);
     void setAlpha(double v) { setDrawn(m_alpha, v); }
-    void setVisible(bool v) { setDrawn(m_visible, v); }
+    void setVisible(bool v);
 
     // The mask is held strongly; an object used as a mask is neither drawn nor hit itself.
     const std::shared_ptr<DisplayObject>& mask() const { return m_mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
-    bool isMask() const { return m_maskUsers > 0; }
+    bool isMask() const { return !m_maskUsers.empty(); }
 
     std::shared_ptr<Container> parent() const;
     // The parent without taking a reference, for walks that hold the tree still.
@@ -71,6 +79,15 @@ public:
     bool isContainer() const { return m_kind == NodeKind::Container || m_kind == NodeKind::Clip; }
     // Unique for the life of the process, never reused, unlike an address.
     std::uint64_t serial() const { return m_serial; }
+
+    // Marks a change to what this object draws: its own drawing, text or image, for the classes
+    // that hold one. Setters of the drawn state here call it themselves.
+    void noteDrawnChange();
+    // The stamp of the latest change marked on this object: its own, or one below it.
+    unsigned long changedAt() const { return m_changedAt; }
+    // Calls `f` with each object that draws this one: its parent, unless it is a mask, the objects
+    // it masks and the buttons it is a state of; for walks that climb the tree.
+    void forEachDrawer(const std::function<void(const DisplayObject&)>& f) const;
 
     // This object's transform into its parent's coordinates.
     Matrix localMatrix() const { return Matrix::compose(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
@@ -111,6 +128,13 @@ public:
 
 protected:
     explicit DisplayObject(NodeKind kind);
+    // Sets `field` to `value`, marking a change only when the value differs.
+    template <class T> void setDrawn(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            noteDrawnChange();
+        }
+    }
     // True only for the Stage, the root of every tree that is shown.
     virtual bool isStageRoot() const { return false; }
     std::shared_ptr<EventDispatcher> propagationParent() const override;
@@ -119,11 +143,28 @@ protected:
 
 private:
     friend class Container;
+    friend class Button;
+    enum class Change { Content, Visibility };
+
+    void noteChange(Change change);
+    bool markChanged(unsigned long stamp, Change change);
+    void addMaskUser(DisplayObject& user);
+    void forgetMaskUser(const DisplayObject& user);
+    void maskStatusChanged(int delta);
+    void adjustMasksBelow(int delta);
+
     std::string m_name;
     double m_x = 0, m_y = 0, m_scaleX = 1, m_scaleY = 1, m_rotation = 0, m_alpha = 1;
     bool m_visible = true;
     std::shared_ptr<DisplayObject> m_mask;
-    int m_maskUsers = 0;
+    // Not owning, like the parent link: each user takes itself out when it drops the mask or ends,
+    // as each button does when it ends.
+    std::vector<DisplayObject*> m_maskUsers;
+    std::vector<DisplayObject*> m_buttons;
+    // Masks in use in this subtree, itself and the button states it shows included: a change here
+    // may move what they mask, wherever that is.
+    int m_masksBelow = 0;
+    unsigned long m_changedAt = 0;
     // Not owning: a container clears it in its children when it leaves them or comes to its end.
     Container* m_parentNode = nullptr;
     NodeKind m_kind;

@@ -63,6 +63,7 @@ struct Matrix {
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    bool operator==(const Matrix&) const = default;
     // this after `inner`: (this * inner)(p) = this(inner(p)).
     Matrix operator*(const Matrix& m) const {
         return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,

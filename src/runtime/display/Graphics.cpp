@@ -1,6 +1,6 @@
 #include "runtime/display/Graphics.h"
 
-#include "runtime/display/DisplayRevision.h"
+#include "runtime/display/DisplayObject.h"
 
 #include <cmath>
 
@@ -122,12 +122,18 @@ std::vector<Outline> flatten(const Path& path) {
 
 } // namespace
 
+Graphics::Graphics(DisplayObject& owner) : m_owner(owner) {}
+
+void Graphics::noteChange() {
+    ++m_revision;
+    m_owner.noteDrawnChange();
+}
+
 Path& Graphics::current() {
     if (m_paths.empty()) {
         startPath();
     }
-    ++m_revision;
-    noteDisplayChange();
+    noteChange();
     return m_paths.back();
 }
 
@@ -136,8 +142,7 @@ void Graphics::startPath() {
         m_paths.pop_back();
     }
     m_paths.push_back(Path{m_fill, m_line, {}});
-    ++m_revision;
-    noteDisplayChange();
+    noteChange();
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
@@ -184,16 +189,14 @@ void Graphics::drawCircle(double cx, double cy, double r) {
 
 void Graphics::addPath(Path path) {
     m_paths.push_back(std::move(path));
-    ++m_revision;
-    noteDisplayChange();
+    noteChange();
 }
 
 void Graphics::clear() {
     m_paths.clear();
     m_fill.reset();
     m_line.reset();
-    ++m_revision;
-    noteDisplayChange();
+    noteChange();
 }
 
 Bounds Graphics::bounds(const Matrix& m) const {

@@ -3,7 +3,8 @@
 // Calls follow the pen model of stage authoring tools: `beginFill` and `lineStyle` start a new
 // path with the current styles, drawing calls append to it, `endFill` ends the fill. Bounds are
 // exact for rectangles and for the control hulls of curves; a stroke adds half its width. Hit
-// tests use the filled area (non-zero winding) and, for stroked paths, the stroke's width.
+// tests use the filled area (non-zero winding) and, for stroked paths, the stroke's width. Each
+// change is marked on the shape that owns the drawing.
 #pragma once
 
 #include "runtime/display/Geometry.h"
@@ -13,8 +14,14 @@
 
 namespace brisalm {
 
+class DisplayObject;
+
 class Graphics {
 public:
+    explicit Graphics(DisplayObject& owner);
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
     void beginFill(std::uint32_t rgb, double alpha = 1.0);
     void endFill();
     void lineStyle(double width, std::uint32_t rgb, double alpha = 1.0);
@@ -54,6 +61,7 @@ private:
         bool boxed = true; // whether nothing outside `cover` can be hit
     };
 
+    void noteChange();
     Path& current();
     void startPath();
     const HitShape& hitShape() const;
@@ -63,6 +71,7 @@ private:
     std::optional<LineStyle> m_line;
     unsigned m_revision = 0;
     mutable HitShape m_hitShape;
+    DisplayObject& m_owner;
 };
 
 } // namespace brisalm

@@ -18,7 +18,7 @@ public:
     bool containsLocal(Point local) const override { return m_graphics.contains(local); }
 
 protected:
-    Shape() : DisplayObject(NodeKind::Shape) {}
+    Shape() : DisplayObject(NodeKind::Shape), m_graphics(*this) {}
 
 private:
     Graphics m_graphics;

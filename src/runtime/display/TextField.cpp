@@ -1,7 +1,5 @@
 #include "runtime/display/TextField.h"
 
-#include "runtime/display/DisplayRevision.h"
-
 namespace brisalm {
 
 std::shared_ptr<TextField> TextField::create(double boxWidth, double boxHeight) {
@@ -12,7 +10,7 @@ void TextField::setText(std::string text) {
     if (text != m_text) {
         m_text = std::move(text);
         ++m_revision;
-        noteDisplayChange();
+        noteDrawnChange();
     }
 }
 
@@ -20,7 +18,7 @@ void TextField::setFormat(const TextFormat& format) {
     if (!(format == m_format)) {
         m_format = format;
         ++m_revision;
-        noteDisplayChange();
+        noteDrawnChange();
     }
 }
 
@@ -28,7 +26,7 @@ void TextField::setWrap(Wrap wrap) {
     if (wrap != m_wrap) {
         m_wrap = wrap;
         ++m_revision;
-        noteDisplayChange();
+        noteDrawnChange();
     }
 }
 
@@ -37,7 +35,7 @@ void TextField::setBox(double width, double height) {
         m_boxWidth = width;
         m_boxHeight = height;
         ++m_revision;
-        noteDisplayChange();
+        noteDrawnChange();
     }
 }
 

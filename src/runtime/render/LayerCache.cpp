@@ -2,12 +2,10 @@
 
 namespace brisalm::render {
 
-const LayerCache::Picture* LayerCache::find(const std::vector<std::uint64_t>& afterSteps,
-                                            std::size_t before) {
+const LayerCache::Picture* LayerCache::find(std::size_t before) {
     auto best = m_pictures.end();
     for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
-        bool agrees = it->step < before && it->step < afterSteps.size() && afterSteps[it->step] == it->hash;
-        if (agrees && (best == m_pictures.end() || it->step > best->step)) {
+        if (it->step < before && (best == m_pictures.end() || it->step > best->step)) {
             best = it;
         }
     }
@@ -23,6 +21,10 @@ void LayerCache::add(Picture picture) {
     if (m_pictures.size() > kPictures) {
         m_pictures.pop_back();
     }
+}
+
+void LayerCache::forgetFrom(std::size_t changed) {
+    m_pictures.remove_if([changed](const Picture& picture) { return picture.step >= changed; });
 }
 
 } // namespace brisalm::render

@@ -1,16 +1,15 @@
 // LayerCache: pictures of the frame as it stands after its first steps (see DamageTracker), so that
 // a frame whose first steps did not change starts from a copy instead of drawing them again.
 //
-// Each picture is a whole frame, white and then the steps up to its own, known by the hash of the
-// frame after that step. At most `kPictures` are kept; the one used or made least recently goes
-// first. Private to the renderer.
+// Each picture is a whole frame, white and then the steps up to its own, kept while no frame
+// changes any of those steps. At most `kPictures` are kept; the one used or made least recently
+// goes first. Private to the renderer.
 #pragma once
 
 #include "runtime/render/CairoHandles.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <list>
-#include <vector>
 
 namespace brisalm::render {
 
@@ -20,14 +19,14 @@ public:
 
     struct Picture {
         std::size_t step; // the last step drawn in it
-        std::uint64_t hash;
         SurfacePtr surface;
     };
 
-    // The picture with the most steps among those that agree with `afterSteps` before step
-    // `before`, or null.
-    const Picture* find(const std::vector<std::uint64_t>& afterSteps, std::size_t before);
+    // The picture with the most steps among those of steps before `before`, or null.
+    const Picture* find(std::size_t before);
     void add(Picture picture);
+    // Forgets the pictures that hold step `changed` or a later one: a frame changed it.
+    void forgetFrom(std::size_t changed);
 
 private:
     std::list<Picture> m_pictures; // most recently used first

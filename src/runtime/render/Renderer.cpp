@@ -77,7 +77,7 @@ struct Renderer::Impl {
         renewContextAfterError();
         cairo_t* cr = context.get();
         std::size_t firstChange = tracker.firstChangedStep();
-        const render::LayerCache::Picture* picture = layers.find(tracker.afterSteps(), firstChange);
+        const render::LayerCache::Picture* picture = layers.find(firstChange);
         long resume = picture ? static_cast<long>(picture->step) + 1 : 0;
         {
             render::CairoState state(cr);
@@ -113,7 +113,14 @@ struct Renderer::Impl {
         prepare(cr.get());
         painter.paint(cr.get(), root, tracker, nullptr, {0, static_cast<long>(last)});
         cairo_surface_flush(picture.get());
-        return {last, tracker.afterSteps()[last], std::move(picture)};
+        return {last, std::move(picture)};
+    }
+
+    // The damage since the last walk; the kept pictures whose steps it changed go.
+    Bounds walk(const DisplayObject& root) {
+        Bounds damage = tracker.update(root);
+        layers.forgetFrom(tracker.firstChangedStep());
+        return damage;
     }
 
     void prepare(cairo_t* cr) const {
@@ -151,7 +158,7 @@ Renderer::Renderer(double width, double height, double scale, Ground ground)
 Renderer::~Renderer() = default;
 
 void Renderer::render(const DisplayObject& root) {
-    m_impl->tracker.update(root); // so that the next frame's changes are counted from this one
+    m_impl->walk(root); // so that the next frame's changes are counted from this one
     m_impl->paintWhole(root);
     m_impl->drawn = true;
 }
@@ -161,11 +168,17 @@ PixelRect Renderer::renderChanges(const DisplayObject& root) {
         render(root);
         return {0, 0, pixelWidth(), pixelHeight()};
     }
-    PixelRect box = m_impl->rowsOf(m_impl->tracker.update(root));
-    if (!box.empty()) {
+    PixelRect box = m_impl->rowsOf(m_impl->walk(root));
+    if (m_impl->tracker.wholeFrame()) {
+        m_impl->paintWhole(root);
+    } else if (!box.empty()) {
         m_impl->paintRows(root, box);
     }
     return box;
+}
+
+std::size_t Renderer::lastDamageVisits() const {
+    return m_impl->tracker.lastPassVisits();
 }
 
 double Renderer::scale() const {

@@ -11,7 +11,8 @@
 //
 // `renderChanges` draws only what changed since the previous frame: the rows of pixels that the
 // changes touch are cleared and drawn again, clipped, and everything outside them is left as it
-// was.
+// was. Finding what changed costs in proportion to the changes, not to the tree: parts of the tree
+// that did not change, and what lies under invisible objects, are not looked at.
 // The result is, pixel for pixel, what `render` draws, which always draws the whole frame.
 //
 // The image is 32-bit premultiplied ARGB in native byte order (SDL's ARGB8888 on little-endian
@@ -43,6 +44,9 @@ public:
     // of pixels drawn again, whole rows (empty when nothing changed; the whole image the first
     // time).
     PixelRect renderChanges(const DisplayObject& root);
+    // The objects that the last frame's search for changes looked at: few when little changed,
+    // however large the tree; for tests and benchmarks.
+    std::size_t lastDamageVisits() const;
 
     double scale() const;
     int pixelWidth() const;

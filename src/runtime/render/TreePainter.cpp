@@ -33,6 +33,11 @@ void paintBitmap(cairo_t* cr, cairo_surface_t* image, const Bitmap& bitmap, Pain
     cairo_paint_with_alpha(cr, alpha);
 }
 
+bool meets(const Bounds& a, const Bounds& b) {
+    return !a.empty() && !b.empty() && a.left <= b.right() && b.left <= a.right() && a.top <= b.bottom() &&
+           b.top <= a.bottom();
+}
+
 } // namespace
 
 void TreePainter::paint(cairo_t* cr, const DisplayObject& root) {
@@ -46,24 +51,23 @@ void TreePainter::paint(cairo_t* cr, const DisplayObject& root, const DamageTrac
     m_tracker = &tracker;
     m_clip = clip;
     m_steps = steps;
+    m_step = 0;
     paint(cr, root);
     m_tracker = nullptr;
     m_clip = nullptr;
     m_steps = {};
 }
 
-bool TreePainter::leftOut(const DisplayObject& object, PaintMode mode) const {
-    if (!m_tracker) {
+// `first`: the first of the object's steps, when `counted` (drawn outside layers, so that its
+// steps are the frame's own).
+bool TreePainter::leftOut(const DamageTracker::Drawn* drawn, bool counted, long first) const {
+    if (!drawn) {
         return false;
     }
-    if (m_clip && !m_tracker->mayPaintIn(object, m_pass, *m_clip)) {
+    if (m_clip && !meets(drawn->box, *m_clip)) {
         return true;
     }
-    if (m_layerDepth > 0 || m_pass != 0 || mode != PaintMode::Colour) {
-        return false; // inside a step
-    }
-    auto steps = m_tracker->stepsOf(object);
-    return steps && (steps->last < m_steps.first || steps->first > m_steps.last);
+    return counted && (first + drawn->steps - 1 < m_steps.first || first > m_steps.last);
 }
 
 void TreePainter::evictDead() {
@@ -77,26 +81,43 @@ void TreePainter::paintNode(const DisplayObject& object, const Matrix& toDevice,
     }
 }
 
+// The frame's steps are counted as the tracker counts them, so that an object left out moves the
+// count past its steps.
 void TreePainter::paintShown(const DisplayObject& object, const Matrix& toDevice, PaintMode mode) {
-    if (!isDrawable(toDevice) || leftOut(object, mode)) {
+    if (!isDrawable(toDevice)) {
         return;
     }
+    const DamageTracker::Drawn* drawn = m_tracker ? m_tracker->find(object, m_pass) : nullptr;
+    bool counted = drawn && m_layerDepth == 0 && mode == PaintMode::Colour;
+    long first = m_step;
+    if (!leftOut(drawn, counted, first)) {
+        paintDrawn(object, toDevice, mode, drawn);
+    }
+    if (counted) {
+        m_step = first + drawn->steps;
+    }
+}
+
+void TreePainter::paintDrawn(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
+                             const DamageTracker::Drawn* drawn) {
     double alpha = drawnAlpha(object, mode);
     if (alpha <= 0) {
         return;
     }
     const DisplayObject* mask = usableMask(object, m_masksInUse);
     if (mask || (alpha < 1 && hasParts(object))) {
-        paintLayered(object, toDevice, mode, alpha, mask);
+        // The tracker's bounds spare a walk of the subtree.
+        paintLayered(object, toDevice, mode, alpha, mask,
+                     drawn ? drawn->bounds : drawnBounds(object, toDevice, mode));
     } else {
         paintContent(object, toDevice, mode, alpha);
     }
 }
 
 void TreePainter::paintLayered(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
-                               double alpha, const DisplayObject* mask) {
+                               double alpha, const DisplayObject* mask, const Bounds& bounds) {
     CairoState state(m_cr);
-    if (!clipToBounds(object.contentBounds(toDevice))) {
+    if (!clipToBounds(bounds)) {
         return;
     }
     CairoGroup group(m_cr);
@@ -183,8 +204,11 @@ bool TreePainter::clipToBounds(const Bounds& b) {
         return false;
     }
     if (std::isfinite(b.left) && std::isfinite(b.top) && std::isfinite(b.width) && std::isfinite(b.height)) {
-        cairo_rectangle(m_cr, b.left - kGroupMargin, b.top - kGroupMargin, b.width + 2 * kGroupMargin,
-                        b.height + 2 * kGroupMargin);
+        // On whole pixels: a clip that cuts pixels makes cairo give the edges inside a coverage that
+        // depends on what else is clipped, as the rows of a partial frame are.
+        double left = std::floor(b.left - kGroupMargin), top = std::floor(b.top - kGroupMargin);
+        cairo_rectangle(m_cr, left, top, std::ceil(b.right() + kGroupMargin) - left,
+                        std::ceil(b.bottom() + kGroupMargin) - top);
         cairo_clip(m_cr);
     }
     double x1, y1, x2, y2;

@@ -2,8 +2,9 @@
 //
 // Each object is painted under its parent's transform times its own; invisible objects and their
 // subtrees, and objects used as masks, are skipped. A translucent object with parts (a container,
-// a button) and every masked object are painted into a group clipped to their bounds, which is
-// then painted with the object's alpha, through the mask's coverage when it has one. A mask is
+// a button) and every masked object are painted into a group clipped, on whole pixels, to the
+// bounds of what they draw, which is then painted with the object's alpha, through the mask's
+// coverage when it has one. A mask is
 // painted in its own place: its concatenated transform, whether or not it is on the stage. A
 // translucent leaf just multiplies its colours' alpha. The painter keeps the decoded images and
 // text layouts between frames.
@@ -46,12 +47,14 @@ public:
 private:
     void paintNode(const DisplayObject& object, const Matrix& toDevice, PaintMode mode);
     void paintShown(const DisplayObject& object, const Matrix& toDevice, PaintMode mode);
+    void paintDrawn(const DisplayObject& object, const Matrix& toDevice, PaintMode mode,
+                    const DamageTracker::Drawn* drawn);
     void paintLayered(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha,
-                      const DisplayObject* mask);
+                      const DisplayObject* mask, const Bounds& bounds);
     void paintContent(const DisplayObject& object, const Matrix& toDevice, PaintMode mode, double alpha);
     PatternPtr coverageOf(const DisplayObject& mask, const DisplayObject& masked);
     bool clipToBounds(const Bounds& deviceBounds);
-    bool leftOut(const DisplayObject& object, PaintMode mode) const;
+    bool leftOut(const DamageTracker::Drawn* drawn, bool counted, long first) const;
 
     cairo_t* m_cr = nullptr;
     Matrix m_toDevice;
@@ -61,6 +64,7 @@ private:
     const DamageTracker* m_tracker = nullptr; // while painting a part of a frame
     const Bounds* m_clip = nullptr;
     PaintSteps m_steps;
+    long m_step = 0;          // the frame's steps painted or left out so far
     std::uint64_t m_pass = 0; // as the tracker counts passes
     int m_layerDepth = 0;     // layers being painted
 };

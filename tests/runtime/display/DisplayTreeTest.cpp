@@ -4,7 +4,9 @@
 #include "runtime/stage/Stage.h"
 #include "support/Scenes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace brisalm {
 namespace {
@@ -175,6 +177,71 @@ TEST(HitTest, ButtonIsHitThroughItsHitState) {
     EXPECT_TRUE(button->containsLocal({90, 90}));
     EXPECT_FALSE(button->containsLocal({101, 5}));
     EXPECT_DOUBLE_EQ(button->width(), 20); // measured by what is drawn
+}
+
+// A shown group with a shape and a button, a hidden group with a shape, a nested group and a mask
+// of a shown shape, a hidden button, and a group off the stage.
+struct RevisionScene {
+    Scheduler scheduler;
+    std::shared_ptr<Stage> stage = Stage::create(scheduler);
+    std::shared_ptr<Shape> shown = rectShape(0, 0, 10, 10);
+    std::shared_ptr<Shape> upState = rectShape(0, 0, 10, 10);
+    std::shared_ptr<Shape> hiddenUpState = rectShape(0, 0, 10, 10);
+    std::shared_ptr<Container> hidden = Container::create();
+    std::shared_ptr<Shape> underHidden = rectShape(0, 0, 10, 10);
+    std::shared_ptr<Container> nested = Container::create();
+    std::shared_ptr<Shape> mask = rectShape(0, 0, 10, 10);
+    std::shared_ptr<Container> offStage = Container::create();
+    std::shared_ptr<Shape> off = rectShape(0, 0, 10, 10);
+
+    RevisionScene() {
+        auto group = Container::create();
+        group->add(shown);
+        group->add(Button::create(upState));
+        stage->add(group);
+        hidden->add(underHidden);
+        nested->add(rectShape(0, 0, 5, 5));
+        hidden->add(nested);
+        auto maskHolder = Container::create();
+        maskHolder->add(mask);
+        hidden->add(maskHolder);
+        auto hiddenButton = Button::create(hiddenUpState);
+        hidden->add(hiddenButton);
+        hidden->setVisible(false);
+        stage->add(hidden);
+        auto masked = rectShape(0, 0, 20, 20);
+        stage->add(masked);
+        masked->setMask(mask);
+        offStage->add(off);
+    }
+};
+
+TEST(DisplayRevision, MovesForWhatTheStageCanShowOnly) {
+    const std::vector<std::tuple<const char*, std::function<void(RevisionScene&)>, bool>> changes = {
+        {"a shape on the stage moved", [](RevisionScene& s) { s.shown->setX(5); }, true},
+        {"a shape on the stage resized", [](RevisionScene& s) { s.shown->setWidth(30); }, true},
+        {"a shown button's state redrawn",
+         [](RevisionScene& s) { s.upState->graphics().drawRect(0, 0, 4, 4); }, true},
+        {"a shape under a hidden group moved", [](RevisionScene& s) { s.underHidden->setX(5); }, false},
+        {"a group under a hidden group given a child",
+         [](RevisionScene& s) { s.nested->add(rectShape(0, 0, 5, 5)); }, false},
+        {"a hidden button's state redrawn",
+         [](RevisionScene& s) { s.hiddenUpState->graphics().drawRect(0, 0, 4, 4); }, false},
+        {"a shape off the stage moved", [](RevisionScene& s) { s.off->setX(5); }, false},
+        {"the hidden group shown", [](RevisionScene& s) { s.hidden->setVisible(true); }, true},
+        {"a shown shape hidden", [](RevisionScene& s) { s.shown->setVisible(false); }, true},
+        {"the mask of a shown shape, under the hidden group, moved",
+         [](RevisionScene& s) { s.mask->setX(5); }, true},
+        {"the hidden group, which holds that mask, moved", [](RevisionScene& s) { s.hidden->setX(5); }, true},
+        {"the group off the stage put on it", [](RevisionScene& s) { s.stage->add(s.offStage); }, true},
+    };
+    for (const auto& [what, make, moves] : changes) {
+        RevisionScene scene;
+        beginDamagePass(); // as a renderer does when it draws the scene
+        unsigned long before = displayRevision();
+        make(scene);
+        EXPECT_EQ(displayRevision() != before, moves) << what;
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "runtime/display/Container.h"
 #include "runtime/display/TextField.h"
 
-#include <cstring>
 #include <functional>
 
 namespace brisalm::test {
@@ -51,15 +50,6 @@ struct Change {
     const char* what;
     std::function<void(Scene&, Stage&)> make;
 };
-
-bool samePixels(const Renderer& a, const Renderer& b) {
-    for (int y = 0; y < a.pixelHeight(); ++y) {
-        if (std::memcmp(a.pixels() + y * a.stride(), b.pixels() + y * b.stride(), a.pixelWidth() * 4) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
 
 TEST_F(RenderTest, DrawingOnlyChangesGivesTheFullFrame) {
     const std::vector<Change> changes = {

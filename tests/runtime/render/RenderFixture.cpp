@@ -24,6 +24,15 @@ Rgb readPixel(const Renderer& renderer, int x, int y) {
 
 } // namespace
 
+bool samePixels(const Renderer& a, const Renderer& b) {
+    for (int y = 0; y < a.pixelHeight(); ++y) {
+        if (std::memcmp(a.pixels() + y * a.stride(), b.pixels() + y * b.stride(), a.pixelWidth() * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Rgb pixelAt(const Renderer& renderer, int x, int y) {
     bool inside = x >= 0 && y >= 0 && x < renderer.pixelWidth() && y < renderer.pixelHeight();
     EXPECT_TRUE(inside) << "pixel " << x << ", " << y << " is outside the image";

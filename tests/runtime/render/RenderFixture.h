@@ -30,6 +30,9 @@ constexpr Rgb kBlue{0, 0, 255};
 
 Rgb pixelAt(const Renderer& renderer, int x, int y);
 
+// Whether two frames of one size hold the same pixels.
+bool samePixels(const Renderer& a, const Renderer& b);
+
 // Clearly darker than the white background in some channel: ink, not antialiasing haze.
 inline bool isInk(Rgb c) {
     return c.r < 215 || c.g < 215 || c.b < 215;
