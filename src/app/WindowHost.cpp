@@ -499,6 +499,7 @@ void WindowHost::run() {
             network.pump(0);
             draw = true;
         }
+        passIdleTicks(stage); // again: ticks with nothing to do may have come due meanwhile
         draw = runDue(scheduler) || draw;
         m_sdl->keepAwake.grant(application.idleMode(), m_sdl->window.get());
         stage.mixer().idle();
