@@ -16,6 +16,10 @@ bool successful(long status) {
     return status >= 200 && status <= 299;
 }
 
+std::string overBudget(std::uint64_t budget) {
+    return "downloads in flight would pass their budget of " + std::to_string(budget) + " bytes";
+}
+
 // The directory of the system's trusted certificates, kept beside an extra CA file.
 const char* systemCaPath() {
     const auto* info = curl_version_info(CURLVERSION_NOW);
@@ -156,7 +160,7 @@ private:
         }
         auto loop = m_loop.lock();
         if (!loop || !loop->takeBodyBytes(bytes - m_charged, m_budget)) {
-            return refuse("downloads in flight would hold over " + std::to_string(m_budget) + " bytes");
+            return refuse(overBudget(m_budget));
         }
         m_charged = bytes;
         return true;
@@ -208,14 +212,13 @@ HttpClient::HttpClient(std::shared_ptr<NetLoop> loop, HttpSettings settings)
 
 void HttpClient::get(const std::string& url, DownloadHandlers handlers) {
     auto download = std::make_shared<Download>(url, m_settings, std::move(handlers), m_loop);
-    std::string cause = "the transfer could not start";
-    if (m_loop->bodyBytes() >= m_settings.bodyBudgetBytes) {
-        cause = "downloads in flight hold their budget of " + std::to_string(m_settings.bodyBudgetBytes) +
-                " bytes";
-    } else if (download->valid() && m_loop->start(download)) {
+    // A budget spent already fails the download at once, before a connection is made.
+    const bool spent = m_loop->bodyBytes() >= m_settings.bodyBudgetBytes;
+    if (!spent && download->valid() && m_loop->start(download)) {
         return;
     }
-    m_loop->post([download, cause] { download->fail(cause); });
+    std::string cause = spent ? overBudget(m_settings.bodyBudgetBytes) : "the transfer could not start";
+    m_loop->post([download, cause = std::move(cause)] { download->fail(cause); });
 }
 
 } // namespace brisalm::net
